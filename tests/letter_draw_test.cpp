@@ -41,11 +41,12 @@ TEST(FifteenBitDraw, SpreadsEvenlyOverSmallRanges)
             const int reduced = fifteen_bit_draw(draw, generator_max);
             ASSERT_GE(reduced, 0) << "max " << generator_max << " draw " << draw;
             ASSERT_LE(reduced, draw_top) << "max " << generator_max << " draw " << draw;
-            ++counts[reduced];
+            ++counts[static_cast<std::size_t>(reduced)];
         }
         const int expected = (generator_max + 1) / (draw_top + 1);
         for (int value = 0; value <= draw_top; ++value) {
-            ASSERT_EQ(counts[value], expected) << "max " << generator_max << " value " << value;
+            ASSERT_EQ(counts[static_cast<std::size_t>(value)], expected)
+                << "max " << generator_max << " value " << value;
         }
     }
 }

@@ -47,13 +47,15 @@ std::string read_file(const std::string &path)
     for (std::size_t n = 1; n <= 1000; ++n) {
         const std::string &text = lines[n - 1];
         if (text.size() != n) {
-            return ::testing::AssertionFailure() << "line " << n << " holds " << text.size() << " bytes";
+            return ::testing::AssertionFailure()
+                   << "line " << n << " holds " << text.size() << " bytes";
         }
         if (text.find_first_not_of("XYZU") != std::string::npos) {
             return ::testing::AssertionFailure() << "line " << n << " holds a byte not of XYZU";
         }
         if (n > 1 && text.compare(0, n - 1, lines[n - 2]) != 0) {
-            return ::testing::AssertionFailure() << "line " << n << " does not extend line " << n - 1;
+            return ::testing::AssertionFailure()
+                   << "line " << n << " does not extend line " << n - 1;
         }
     }
     if (!lines[1000].empty()) {
@@ -140,7 +142,8 @@ TEST_F(Triangle, LostOutputFailsWithOneMessage)
     for (const auto &c : cases) {
         const Outcome r = run("", c.stdout_to);
         EXPECT_EQ(r.status, 1) << c.stdout_to;
-        EXPECT_EQ(r.err, std::string("letter-triangle: write error: ") + std::strerror(c.error) + "\n")
+        EXPECT_EQ(r.err,
+                  std::string("letter-triangle: write error: ") + std::strerror(c.error) + "\n")
             << c.stdout_to;
     }
 }
