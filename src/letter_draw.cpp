@@ -6,9 +6,9 @@
 namespace {
 
 constexpr char alphabet[] = "XYZU";
-constexpr int last_index = sizeof alphabet - 2;
+constexpr int last_index = sizeof alphabet - 2; // sizeof counts the closing zero
 constexpr double letter_count = 4.0;
-constexpr double draw_scale = 32767.0;
+constexpr double draw_scale = draw_top;
 
 } // namespace
 
