@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <ctime>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>

@@ -1,16 +1,24 @@
-// Runs the built program through /bin/sh, so each case's arguments and
-// redirections read as they would be typed.
+// Runs the built program through /bin/sh, so each case reads as it would be
+// typed. The program's path and the scratch folder reach the shell as the
+// variables PROGRAM and DIR, always quoted, so a path with a space works.
+#include "letter_draw.h"
+
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,17 +28,34 @@ namespace {
 struct Outcome {
     std::string out;
     std::string err;
-    int status;
+    int status; // as from wait
 };
 
 std::string read_file(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool exited_with(int status, int code)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// What the program must print when started in the second `seconds`.
+std::string triangle_for_second(std::time_t seconds)
+{
+    seed_letters(seconds);
+    std::string out;
+    std::string line;
+    for (int n = 1; n <= 1000; ++n) {
+        line += draw_letter();
+        out += line + '\n';
+    }
+    return out + '\n';
+}
+
+// The shape alone, checked without the letter draw.
 ::testing::AssertionResult is_triangle(const std::string &out)
 {
     if (out.size() != 501501) {
@@ -72,59 +97,57 @@ protected:
         ASSERT_NE(mkdtemp(name), nullptr) << std::strerror(errno);
         dir = name;
         std::ofstream(dir + "/in") << "some input\nthe program must not read\n";
+        setenv("PROGRAM", LETTER_TRIANGLE, 1);
+        setenv("DIR", dir.c_str(), 1);
     }
 
     void TearDown() override
     {
-        for (const char *file : {"/in", "/out", "/err"}) {
+        for (const char *file : {"/in", "/out", "/err", "/status", "/trace"}) {
             std::remove((dir + file).c_str());
         }
         rmdir(dir.c_str());
     }
 
-    // tail: arguments and redirections after the program's name;
-    // stdout_to: where standard output goes, by default a file that is read back.
-    Outcome run(const std::string &tail, std::string stdout_to = "")
+    // Runs a shell command that writes "$DIR/out" and "$DIR/err".
+    Outcome run(const std::string &command)
     {
-        if (stdout_to.empty()) {
-            stdout_to = ">" + dir + "/out";
-        }
         std::remove((dir + "/out").c_str());
-        const std::string command =
-            std::string(LETTER_TRIANGLE) + " " + tail + " " + stdout_to + " 2>" + dir + "/err";
+        std::remove((dir + "/err").c_str());
         const int status = std::system(command.c_str());
-        EXPECT_TRUE(WIFEXITED(status)) << command;
-        return {read_file(dir + "/out"), read_file(dir + "/err"), WEXITSTATUS(status)};
+        return {read_file(dir + "/out"), read_file(dir + "/err"), status};
     }
 
     std::string dir;
 };
 
-TEST_F(Triangle, ArgumentsAndInputChangeNothing)
+// Every case runs within one second t and must print exactly the triangle of
+// seed t: this catches a fixed seed, a coarser clock, and output that depends
+// on the arguments or the input. A second boundary in between means retry.
+TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 {
-    const std::string in = dir + "/in";
-    const std::string tails[] = {"", "-h --version -n 5 extra", "< " + in, "x -- y < " + in};
-    for (const std::string &tail : tails) {
-        const Outcome r = run(tail);
-        EXPECT_TRUE(is_triangle(r.out)) << "tail: " << tail;
-        EXPECT_EQ(r.err, "") << "tail: " << tail;
-        EXPECT_EQ(r.status, 0) << "tail: " << tail;
-    }
-}
-
-// The seed is the clock's second: retry rather than sleep when a second
-// boundary falls between the two runs.
-TEST_F(Triangle, RunsInOneSecondAreIdentical)
-{
+    const char *const commands[] = {
+        R"("$PROGRAM" >"$DIR/out" 2>"$DIR/err")",
+        R"("$PROGRAM" -h --version -n 5 extra >"$DIR/out" 2>"$DIR/err")",
+        R"("$PROGRAM" <"$DIR/in" >"$DIR/out" 2>"$DIR/err")",
+        R"("$PROGRAM" x -- y <"$DIR/in" >"$DIR/out" 2>"$DIR/err")",
+    };
     for (int attempt = 0; attempt < 5; ++attempt) {
         const std::time_t before = std::time(nullptr);
-        const Outcome first = run("");
-        const Outcome second = run("");
+        std::vector<Outcome> outcomes;
+        for (const char *command : commands) {
+            outcomes.push_back(run(command));
+        }
         if (std::time(nullptr) != before) {
             continue;
         }
-        ASSERT_TRUE(is_triangle(first.out));
-        EXPECT_EQ(first.out, second.out);
+        const std::string expected = triangle_for_second(before);
+        ASSERT_TRUE(is_triangle(expected));
+        for (std::size_t i = 0; i < outcomes.size(); ++i) {
+            EXPECT_TRUE(outcomes[i].out == expected) << commands[i] << ": not the triangle";
+            EXPECT_EQ(outcomes[i].err, "") << commands[i];
+            EXPECT_TRUE(exited_with(outcomes[i].status, 0)) << commands[i];
+        }
         return;
     }
     FAIL() << "every attempt straddled a second boundary";
@@ -133,18 +156,90 @@ TEST_F(Triangle, RunsInOneSecondAreIdentical)
 TEST_F(Triangle, LostOutputFailsWithOneMessage)
 {
     const struct {
-        const char *stdout_to;
+        const char *redirection;
         int error;
+        const char *needs; // a file the case cannot run without
     } cases[] = {
-        {">/dev/full", ENOSPC},
-        {">&-", EBADF},
+        {">/dev/full", ENOSPC, "/dev/full"},
+        {">&-", EBADF, nullptr},
     };
     for (const auto &c : cases) {
-        const Outcome r = run("", c.stdout_to);
-        EXPECT_EQ(r.status, 1) << c.stdout_to;
+        struct stat st {};
+        if (c.needs != nullptr && stat(c.needs, &st) != 0) {
+            std::printf("skipped %s: no %s here\n", c.redirection, c.needs);
+            continue;
+        }
+        const Outcome r = run(std::string(R"("$PROGRAM" )") + c.redirection + R"( 2>"$DIR/err")");
+        EXPECT_TRUE(exited_with(r.status, 1)) << c.redirection;
         EXPECT_EQ(r.err,
                   std::string("letter-triangle: write error: ") + std::strerror(c.error) + "\n")
-            << c.stdout_to;
+            << c.redirection;
+    }
+}
+
+// Faults no redirection can make, injected into the program's own system calls
+// on its output file by strace.
+TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
+{
+    if (std::system("strace -f -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "strace is missing or may not trace here";
+    }
+    // LeakSanitizer cannot run under ptrace; it is off for the traced program.
+    const std::string program =
+        R"( env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")"
+        R"( "$PROGRAM" >"$DIR/out" 2>"$DIR/err")";
+    const std::string trace = R"(strace -f -qq -o /dev/null -P "$DIR/out" )";
+
+    // How many writes a whole run makes, so that the last one can be failed.
+    const Outcome counted =
+        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write)" + program);
+    ASSERT_TRUE(exited_with(counted.status, 0)) << counted.err;
+    std::istringstream trace_lines(read_file(dir + "/trace"));
+    int writes = 0;
+    for (std::string text; std::getline(trace_lines, text);) {
+        writes += text.find("write(") != std::string::npos ? 1 : 0;
+    }
+    ASSERT_GE(writes, 3);
+
+    const struct {
+        std::string inject;
+        std::string message;
+    } cases[] = {
+        // The error flag must remember it although later writes succeed.
+        {"-e trace=write -e inject=write:error=EIO:when=2", "letter-triangle: write error\n"},
+        {"-e trace=write -e inject=write:error=EDQUOT:when=" + std::to_string(writes),
+         std::string("letter-triangle: write error: ") + std::strerror(EDQUOT) + "\n"},
+        {"-e trace=close -e inject=close:error=EIO",
+         std::string("letter-triangle: write error: ") + std::strerror(EIO) + "\n"},
+    };
+    for (const auto &c : cases) {
+        const Outcome r = run(trace + c.inject + program);
+        EXPECT_TRUE(exited_with(r.status, 1)) << c.inject;
+        EXPECT_EQ(r.err, c.message) << c.inject;
+    }
+}
+
+// A reader that leaves early ends the run by the default SIGPIPE; where the
+// caller ignores the signal, the failed write is reported like any other.
+TEST_F(Triangle, ReaderLeavingEarly)
+{
+    const struct {
+        const char *setup;
+        int status; // as the shell reports it
+        std::string message;
+    } cases[] = {
+        {"", 128 + SIGPIPE, ""},
+        {"trap '' PIPE; ", 1,
+         std::string("letter-triangle: write error: ") + std::strerror(EPIPE) + "\n"},
+    };
+    for (const auto &c : cases) {
+        const Outcome r =
+            run(std::string(c.setup) + R"({ "$PROGRAM" 2>"$DIR/err"; echo $? >"$DIR/status"; })"
+                                       R"( | head -c 1 >"$DIR/out")");
+        EXPECT_TRUE(exited_with(r.status, 0)) << c.setup;
+        EXPECT_EQ(read_file(dir + "/status"), std::to_string(c.status) + "\n") << c.setup;
+        EXPECT_EQ(r.err, c.message) << c.setup;
+        EXPECT_EQ(r.out.size(), 1U) << c.setup;
     }
 }
 
