@@ -1,16 +1,19 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks what lands there.
-# usage: install_test.sh CMAKE BUILD_DIR
+# usage: install_test.sh CMAKE BUILD_DIR MANDIR DOCDIR (the last two relative to the prefix)
 set -eu
-cmake=$1 build=$2
+cmake=$1 build=$2 mandir=$3 docdir=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "install_test: $*" >&2; exit 1; }
-[ -x "$prefix/bin/letter-triangle" ] || fail "no executable bin/letter-triangle"
-[ -f "$prefix/share/man/man1/letter-triangle.1" ] || fail "no manual page share/man/man1/letter-triangle.1"
+for file in bin/letter-triangle "$mandir/man1/letter-triangle.1" \
+    "$docdir/LICENSE" "$docdir/README.md" "$docdir/CHANGELOG.md"; do
+    [ -f "$prefix/$file" ] || fail "no $file"
+done
+[ -x "$prefix/bin/letter-triangle" ] || fail "bin/letter-triangle is not executable"
 bytes=$("$prefix/bin/letter-triangle" | wc -c)
 [ "$bytes" -eq 501501 ] || fail "installed program wrote $bytes bytes, not 501501"
-echo "install_test: bin/letter-triangle and share/man/man1/letter-triangle.1 installed"
+echo "install_test: program, manual page and documents installed under $mandir and $docdir"

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Checks that the manual page renders without a warning and has its sections.
-# usage: manpage_test.sh PAGE
+# usage: manpage_test.sh PAGE VERSION
 set -eu
-page=$1
+page=$1 version=$2
 fail() { echo "manpage_test: $*" >&2; exit 1; }
 for tool in groff man; do
     command -v "$tool" >/dev/null || { echo "manpage_test: $tool not found, skipped"; exit 77; }
@@ -16,4 +16,5 @@ for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES; do
     printf '%s\n' "$text" | grep -qx "$section" || fail "no section $section"
 done
 printf '%s\n' "$text" | grep -q XYZU || fail "the alphabet XYZU is not described"
+printf '%s\n' "$text" | grep -q "letter-triangle $version" || fail "version $version not shown"
 echo "manpage_test: renders cleanly with every section"
