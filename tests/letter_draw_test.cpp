@@ -102,4 +102,48 @@ TEST(DrawLetter, SameSeedGivesSameLetters)
     }
 }
 
+// Each second is its own seed: a coarser clock, a narrower seed or a fixed one
+// makes some of these pairs repeat. Forty letters agree by chance once in 4^40.
+TEST(SeedLetters, DistinctSecondsGiveDistinctLetters)
+{
+    const struct {
+        long long first;
+        long long second;
+    } cases[] = {
+        {1700000000, 1700000001}, // consecutive
+        {1700000000, 1700000060}, // a minute apart
+        {1700000000, 1700065536}, // equal in their low 16 bits
+        {2147483647, 2147483648}, // either side of 2^31
+        {2147483648, 4294967295}, // past 2^31, and the last 32-bit second
+        {1, 4294967295},
+    };
+    for (const auto &c : cases) {
+        EXPECT_NE(letters_after_seed(static_cast<std::time_t>(c.first), 40),
+                  letters_after_seed(static_cast<std::time_t>(c.second), 40))
+            << c.first << " and " << c.second;
+    }
+}
+
+// Which triangle a second prints is the C library's generator's. On glibc it is
+// the same on every system and architecture, and users may rely on it: a change
+// here is a change they see.
+TEST(SeedLetters, KnownLettersOnGlibc)
+{
+#ifndef __GLIBC__
+    GTEST_SKIP() << "the known letters are glibc's; this C library has its own generator";
+#endif
+    const struct {
+        long long seconds;
+        const char *letters;
+    } cases[] = {
+        {1, "UYUUUXYUYZYZYZUUZZXZXXXUXYXXUXZUZYZZYUYUZUYUYYUU"},
+        {1700000000, "XYXYZYYUYYUUYYYZZYZXZYYUXZXXUXYXYYYXZUUXYUUZYXYU"},
+        {4294967295, "XZXZXZZXXUYYZUYUUZZUYZZZZUXZUXZUZUZZZXUUXYXZXZZU"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(letters_after_seed(static_cast<std::time_t>(c.seconds), 48), c.letters)
+            << "second " << c.seconds;
+    }
+}
+
 } // namespace
