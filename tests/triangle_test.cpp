@@ -1,10 +1,14 @@
 // Runs the built program through /bin/sh, so each case reads as it would be
 // typed. The program's path and the scratch folder reach the shell as the
 // variables PROGRAM and DIR, always quoted, so a path with a space works.
+// Every case is bounded: `timeout` ends it whole, and `ulimit -f` stops a
+// program that writes without end, so a broken build fails its test instead
+// of outliving it or filling the disk.
 #include "letter_draw.h"
 
 #include <gtest/gtest.h>
 
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,18 +16,21 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
-#include <initializer_list>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
+extern char **environ; // NOLINT(readability-redundant-declaration): POSIX, in no C++ header
+
 namespace {
+
+// Starts the program in a shell command, through the emulator of a cross build.
+const std::string program = std::string(EMULATOR) + R"("$PROGRAM")";
 
 struct Outcome {
     std::string out;
@@ -34,12 +41,30 @@ struct Outcome {
 std::string read_file(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 bool exited_with(int status, int code)
 {
     return WIFEXITED(status) && WEXITSTATUS(status) == code;
+}
+
+// Runs a shell command within 10 seconds (then the whole case is killed), with
+// files capped at 2 MB, four triangles, in 512-byte blocks.
+int run_bounded(const std::string &command)
+{
+    const std::string bounded = "ulimit -f 4000; " + command;
+    const char *argv[] = {"timeout", "-k", "5", "10", "sh", "-c", bounded.c_str(), nullptr};
+    pid_t pid = 0;
+    // posix_spawn's argv is not const for C's sake; it does not write to it.
+    if (posix_spawnp(&pid, "timeout", nullptr, nullptr, const_cast<char **>(argv), environ) != 0) {
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
 }
 
 // What the program must print when started in the second `seconds`.
@@ -93,8 +118,9 @@ class Triangle : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        char name[] = "/tmp/letter-triangle-test.XXXXXX";
-        ASSERT_NE(mkdtemp(name), nullptr) << std::strerror(errno);
+        // Under TMPDIR when it is set.
+        std::string name = std::filesystem::temp_directory_path() / "letter-triangle-test.XXXXXX";
+        ASSERT_NE(mkdtemp(name.data()), nullptr) << name << ": " << std::strerror(errno);
         dir = name;
         std::ofstream(dir + "/in") << "some input\nthe program must not read\n";
         setenv("PROGRAM", LETTER_TRIANGLE, 1);
@@ -103,10 +129,8 @@ protected:
 
     void TearDown() override
     {
-        for (const char *file : {"/in", "/out", "/err", "/status", "/trace"}) {
-            std::remove((dir + file).c_str());
-        }
-        rmdir(dir.c_str());
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
 
     // Runs a shell command that writes "$DIR/out" and "$DIR/err".
@@ -114,7 +138,7 @@ protected:
     {
         std::remove((dir + "/out").c_str());
         std::remove((dir + "/err").c_str());
-        const int status = std::system(command.c_str());
+        const int status = run_bounded(command);
         return {read_file(dir + "/out"), read_file(dir + "/err"), status};
     }
 
@@ -126,17 +150,17 @@ protected:
 // on the arguments or the input. A second boundary in between means retry.
 TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 {
-    const char *const commands[] = {
-        R"("$PROGRAM" >"$DIR/out" 2>"$DIR/err")",
-        R"("$PROGRAM" -h --version -n 5 extra >"$DIR/out" 2>"$DIR/err")",
-        R"("$PROGRAM" <"$DIR/in" >"$DIR/out" 2>"$DIR/err")",
-        R"("$PROGRAM" x -- y <"$DIR/in" >"$DIR/out" 2>"$DIR/err")",
+    const char *const arguments[] = {
+        "",
+        " -h --version -n 5 extra",
+        R"( <"$DIR/in")",
+        R"( x -- y <"$DIR/in")",
     };
     for (int attempt = 0; attempt < 5; ++attempt) {
         const std::time_t before = std::time(nullptr);
         std::vector<Outcome> outcomes;
-        for (const char *command : commands) {
-            outcomes.push_back(run(command));
+        for (const char *args : arguments) {
+            outcomes.push_back(run(program + args + R"( >"$DIR/out" 2>"$DIR/err")"));
         }
         if (std::time(nullptr) != before) {
             continue;
@@ -144,55 +168,100 @@ TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
         const std::string expected = triangle_for_second(before);
         ASSERT_TRUE(is_triangle(expected));
         for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            EXPECT_TRUE(outcomes[i].out == expected) << commands[i] << ": not the triangle";
-            EXPECT_EQ(outcomes[i].err, "") << commands[i];
-            EXPECT_TRUE(exited_with(outcomes[i].status, 0)) << commands[i];
+            EXPECT_TRUE(outcomes[i].out == expected)
+                << "'" << arguments[i] << "': not the triangle";
+            EXPECT_EQ(outcomes[i].err, "") << arguments[i];
+            EXPECT_TRUE(exited_with(outcomes[i].status, 0)) << arguments[i];
         }
         return;
     }
     FAIL() << "every attempt straddled a second boundary";
 }
 
-TEST_F(Triangle, LostOutputFailsWithOneMessage)
+// Seconds chosen by a preloaded clock, on both sides of 2^31 (where a 32-bit
+// time_t ends, in 2038) and past 2^32: each prints its own second's triangle.
+TEST_F(Triangle, PrintsItsOwnTriangleInEverySecondPast2038)
 {
-    const struct {
-        const char *redirection;
-        int error;
-        const char *needs; // a file the case cannot run without
-    } cases[] = {
-        {">/dev/full", ENOSPC, "/dev/full"},
-        {">&-", EBADF, nullptr},
+    // The emulator must hand the preload to the program, not take it itself.
+    std::string preload = R"(LD_PRELOAD="$FAKE_CLOCK")";
+    if (std::strstr(EMULATOR, "qemu-") != nullptr) {
+        preload = R"(QEMU_SET_ENV=LD_PRELOAD="$FAKE_CLOCK")";
+    } else if (std::strlen(EMULATOR) > 0) {
+        GTEST_SKIP() << "no known way to pass LD_PRELOAD through the emulator " << EMULATOR;
+    }
+    setenv("FAKE_CLOCK", FAKE_CLOCK, 1);
+    // Under AddressSanitizer a preloaded library would otherwise stop the run.
+    const std::string env =
+        R"(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" )" + preload +
+        R"( FAKE_CLOCK_SECONDS="$SECONDS_NOW" )";
+
+    const long long seconds[] = {
+        2147483646, 2147483647, 2147483648, 2147483649, 4294967301, 4294967302,
     };
-    for (const auto &c : cases) {
-        struct stat st {};
-        if (c.needs != nullptr && stat(c.needs, &st) != 0) {
-            std::printf("skipped %s: no %s here\n", c.redirection, c.needs);
-            continue;
-        }
-        const Outcome r = run(std::string(R"("$PROGRAM" )") + c.redirection + R"( 2>"$DIR/err")");
-        EXPECT_TRUE(exited_with(r.status, 1)) << c.redirection;
-        EXPECT_EQ(r.err,
-                  std::string("letter-triangle: write error: ") + std::strerror(c.error) + "\n")
-            << c.redirection;
+    std::string previous;
+    for (const long long second : seconds) {
+        setenv("SECONDS_NOW", std::to_string(second).c_str(), 1);
+        const Outcome r = run(env + program + R"( >"$DIR/out" 2>"$DIR/err")");
+        EXPECT_TRUE(exited_with(r.status, 0)) << second;
+        EXPECT_EQ(r.err, "") << second;
+        EXPECT_TRUE(r.out == triangle_for_second(static_cast<std::time_t>(second)))
+            << "second " << second << ": not its triangle";
+        EXPECT_TRUE(r.out != previous) << "second " << second << ": the same as the second before";
+        previous = r.out;
     }
 }
+
+// A closed standard output, and a full disk where the system has /dev/full.
+struct LostOutput {
+    const char *name;
+    const char *redirection;
+    int error;
+    const char *needs; // a file the case cannot run without
+};
+
+// Names the case where gtest would show its bytes.
+void PrintTo(const LostOutput &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class LostOutputTest : public Triangle, public ::testing::WithParamInterface<LostOutput> {};
+
+TEST_P(LostOutputTest, FailsWithOneMessage)
+{
+    const LostOutput &c = GetParam();
+    struct stat st {};
+    if (c.needs != nullptr && stat(c.needs, &st) != 0) {
+        GTEST_SKIP() << "no " << c.needs << " here";
+    }
+    const Outcome r = run(program + " " + c.redirection + R"( 2>"$DIR/err")");
+    EXPECT_TRUE(exited_with(r.status, 1)) << c.redirection;
+    EXPECT_EQ(r.err, std::string("letter-triangle: write error: ") + std::strerror(c.error) + "\n")
+        << c.redirection;
+}
+
+INSTANTIATE_TEST_SUITE_P(Triangle, LostOutputTest,
+                         ::testing::Values(LostOutput{"FullDisk", ">/dev/full", ENOSPC,
+                                                      "/dev/full"},
+                                           LostOutput{"ClosedOutput", ">&-", EBADF, nullptr}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Faults no redirection can make, injected into the program's own system calls
 // on its output file by strace.
 TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
 {
-    if (std::system("strace -f -qq -o /dev/null true >/dev/null 2>&1") != 0) {
+    if (run_bounded("strace -f -qq -o /dev/null true >/dev/null 2>&1") != 0) {
         GTEST_SKIP() << "strace is missing or may not trace here";
     }
     // LeakSanitizer cannot run under ptrace; it is off for the traced program.
-    const std::string program =
-        R"( env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0")"
-        R"( "$PROGRAM" >"$DIR/out" 2>"$DIR/err")";
+    const std::string traced =
+        R"( env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )" + program +
+        R"( >"$DIR/out" 2>"$DIR/err")";
     const std::string trace = R"(strace -f -qq -o /dev/null -P "$DIR/out" )";
 
     // How many writes a whole run makes, so that the last one can be failed.
     const Outcome counted =
-        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write)" + program);
+        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write)" + traced);
     ASSERT_TRUE(exited_with(counted.status, 0)) << counted.err;
     std::istringstream trace_lines(read_file(dir + "/trace"));
     int writes = 0;
@@ -213,7 +282,7 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
          std::string("letter-triangle: write error: ") + std::strerror(EIO) + "\n"},
     };
     for (const auto &c : cases) {
-        const Outcome r = run(trace + c.inject + program);
+        const Outcome r = run(trace + c.inject + traced);
         EXPECT_TRUE(exited_with(r.status, 1)) << c.inject;
         EXPECT_EQ(r.err, c.message) << c.inject;
     }
@@ -234,8 +303,8 @@ TEST_F(Triangle, ReaderLeavingEarly)
     };
     for (const auto &c : cases) {
         const Outcome r =
-            run(std::string(c.setup) + R"({ "$PROGRAM" 2>"$DIR/err"; echo $? >"$DIR/status"; })"
-                                       R"( | head -c 1 >"$DIR/out")");
+            run(std::string(c.setup) + "{ " + program +
+                R"( 2>"$DIR/err"; echo $? >"$DIR/status"; } | head -c 1 >"$DIR/out")");
         EXPECT_TRUE(exited_with(r.status, 0)) << c.setup;
         EXPECT_EQ(read_file(dir + "/status"), std::to_string(c.status) + "\n") << c.setup;
         EXPECT_EQ(r.err, c.message) << c.setup;
