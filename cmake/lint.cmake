@@ -1,15 +1,25 @@
 # Developer checks, each one command on a configured build folder:
-#   cmake --build DIR --target tidy|cppcheck|format-check|format
+#   cmake --build DIR --target tidy|cppcheck|shellcheck|format-check|format
 set(lint_sources src/main.cpp src/letter_draw.cpp)
 file(GLOB format_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.cpp)
+file(GLOB shell_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.sh)
+list(APPEND shell_scripts ${PROJECT_SOURCE_DIR}/bench/run ${PROJECT_SOURCE_DIR}/.ci/run)
 
 find_program(CLANG_TIDY clang-tidy)
-if(CLANG_TIDY)
+if(CLANG_TIDY AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
     add_custom_target(tidy
         COMMAND ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} ${lint_sources}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        VERBATIM)
+elseif(CLANG_TIDY)
+    # Without compile_commands.json clang-tidy only warns, then checks with
+    # none of the build's flags: fail instead.
+    add_custom_target(tidy
+        COMMAND ${CMAKE_COMMAND} -E echo
+            "tidy: the ${CMAKE_GENERATOR} generator writes no compile_commands.json; configure with Unix Makefiles or Ninja"
+        COMMAND ${CMAKE_COMMAND} -E false
         VERBATIM)
 endif()
 
@@ -19,6 +29,14 @@ if(CPPCHECK)
         COMMAND ${CPPCHECK} --quiet --error-exitcode=1 --std=c++17
                 --enable=warning,style,performance,portability
                 --inline-suppr --suppress=missingIncludeSystem -I src ${lint_sources}
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        VERBATIM)
+endif()
+
+find_program(SHELLCHECK shellcheck)
+if(SHELLCHECK)
+    add_custom_target(shellcheck
+        COMMAND ${SHELLCHECK} ${shell_scripts}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         VERBATIM)
 endif()
