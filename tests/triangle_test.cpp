@@ -244,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(Triangle, LostOutputTest,
                          ::testing::Values(LostOutput{"FullDisk", ">/dev/full", ENOSPC,
                                                       "/dev/full"},
                                            LostOutput{"ClosedOutput", ">&-", EBADF, nullptr}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &instance) { return std::string(instance.param.name); });
 
 // Faults no redirection can make, injected into the program's own system calls
 // on its output file by strace.
