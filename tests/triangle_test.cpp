@@ -182,14 +182,17 @@ TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 // time_t ends, in 2038) and past 2^32: each prints its own second's triangle.
 TEST_F(Triangle, PrintsItsOwnTriangleInEverySecondPast2038)
 {
-    // The emulator must hand the preload to the program, not take it itself.
-    std::string preload = R"(LD_PRELOAD="$FAKE_CLOCK")";
+    // LD_PRELOAD splits paths at spaces, so it names the library alone and
+    // LD_LIBRARY_PATH, which does not, says where it is. The emulator must
+    // hand both to the program instead of taking them itself.
+    std::string preload = R"(LD_PRELOAD="$FAKE_CLOCK_NAME" LD_LIBRARY_PATH="$FAKE_CLOCK_DIR")";
     if (std::strstr(EMULATOR, "qemu-") != nullptr) {
-        preload = R"(QEMU_SET_ENV=LD_PRELOAD="$FAKE_CLOCK")";
+        preload = R"(QEMU_SET_ENV="LD_PRELOAD=$FAKE_CLOCK_NAME,LD_LIBRARY_PATH=$FAKE_CLOCK_DIR")";
     } else if (std::strlen(EMULATOR) > 0) {
         GTEST_SKIP() << "no known way to pass LD_PRELOAD through the emulator " << EMULATOR;
     }
-    setenv("FAKE_CLOCK", FAKE_CLOCK, 1);
+    setenv("FAKE_CLOCK_NAME", FAKE_CLOCK_NAME, 1);
+    setenv("FAKE_CLOCK_DIR", FAKE_CLOCK_DIR, 1);
     // Under AddressSanitizer a preloaded library would otherwise stop the run.
     const std::string env =
         R"(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" )" + preload +
