@@ -51,8 +51,8 @@ bool exited_with(int status, int code)
     return WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
-// Runs a shell command within 10 seconds (then the whole case is killed), with
-// files capped at 2 MB, four triangles, in 512-byte blocks.
+// Runs a shell command, killed whole after 10 seconds, with every file it
+// writes capped at 4000 blocks of 512 bytes: 2 MB, four triangles.
 int run_bounded(const std::string &command)
 {
     const std::string bounded = "ulimit -f 4000; " + command;
