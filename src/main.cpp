@@ -12,21 +12,31 @@ namespace {
 
 constexpr int line_count = 1000;
 
+// Keeps errno of the first output call that failed: the calls after it may
+// succeed, or fail only in its wake.
+void keep_first_error(bool failed, int &first_error)
+{
+    if (failed && first_error == 0) {
+        first_error = errno;
+    }
+}
+
 // The exit status: 0 only if all the output got out. The stream's error flag
 // remembers a write that failed even when later ones succeeded; fclose writes
 // what is still buffered and reports errors some filesystems give only at close.
-int close_stdout()
+int close_stdout(int first_error)
 {
-    const bool failed_before = std::ferror(stdout) != 0;
+    const bool failed_before = std::ferror(stdout) != 0 || first_error != 0;
     errno = 0;
     const bool close_failed = std::fclose(stdout) != 0;
     if (!failed_before && !close_failed) {
         return 0;
     }
-    if (close_failed && errno != 0) {
-        std::fprintf(stderr, "letter-triangle: write error: %s\n", std::strerror(errno));
+    // A failed close gives its own reason; else the first failed write's.
+    const int reason = close_failed && errno != 0 ? errno : first_error;
+    if (reason != 0) {
+        std::fprintf(stderr, "letter-triangle: write error: %s\n", std::strerror(reason));
     } else {
-        // Only the flag knows of the failure; errno may be long stale.
         std::fputs("letter-triangle: write error\n", stderr);
     }
     return 1;
@@ -40,15 +50,17 @@ int main()
     std::memset(line, 0, sizeof line);
     seed_letters(std::time(nullptr));
 
+    int first_error = 0;
     // One lock for the whole run instead of one per call.
     flockfile(stdout);
     for (int i = 0; i < line_count; ++i) {
         line[i] = draw_letter();
-        std::fwrite(line, 1, static_cast<std::size_t>(i) + 1, stdout);
-        putc_unlocked('\n', stdout);
+        const std::size_t length = static_cast<std::size_t>(i) + 1;
+        keep_first_error(std::fwrite(line, 1, length, stdout) != length, first_error);
+        keep_first_error(putc_unlocked('\n', stdout) == EOF, first_error);
     }
     funlockfile(stdout);
-    std::puts("");
+    keep_first_error(std::puts("") == EOF, first_error);
 
-    return close_stdout();
+    return close_stdout(first_error);
 }

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char **environ; // NOLINT(readability-redundant-declaration): POSIX, in no C++ header
@@ -263,26 +264,41 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
     const std::string trace = R"(strace -f -qq -o /dev/null -P "$DIR/out" )";
 
     // How many writes a whole run makes, so that the last one can be failed.
+    // glibc's stdio writes with write, others' (musl's) with writev: both count.
     const Outcome counted =
-        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write)" + traced);
+        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write,writev)" + traced);
     ASSERT_TRUE(exited_with(counted.status, 0)) << counted.err;
     std::istringstream trace_lines(read_file(dir + "/trace"));
     int writes = 0;
+    int writevs = 0;
     for (std::string text; std::getline(trace_lines, text);) {
-        writes += text.find("write(") != std::string::npos ? 1 : 0;
+        if (text.find("writev(") != std::string::npos) {
+            ++writevs;
+        } else if (text.find("write(") != std::string::npos) {
+            ++writes;
+        }
     }
-    ASSERT_GE(writes, 3);
+    ASSERT_GE(writes + writevs, 3);
+    // strace counts each system call on its own, so each gets its last one.
+    std::string last_write = "-e trace=write,writev";
+    for (const auto &[call, count] : {std::pair{"write", writes}, std::pair{"writev", writevs}}) {
+        if (count > 0) {
+            last_write +=
+                std::string(" -e inject=") + call + ":error=EDQUOT:when=" + std::to_string(count);
+        }
+    }
 
+    const auto reason = [](int error) {
+        return std::string("letter-triangle: write error: ") + std::strerror(error) + "\n";
+    };
     const struct {
         std::string inject;
         std::string message;
     } cases[] = {
-        // The error flag must remember it although later writes succeed.
-        {"-e trace=write -e inject=write:error=EIO:when=2", "letter-triangle: write error\n"},
-        {"-e trace=write -e inject=write:error=EDQUOT:when=" + std::to_string(writes),
-         std::string("letter-triangle: write error: ") + std::strerror(EDQUOT) + "\n"},
-        {"-e trace=close -e inject=close:error=EIO",
-         std::string("letter-triangle: write error: ") + std::strerror(EIO) + "\n"},
+        // Later writes and the close succeed: the first failure's reason is kept.
+        {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO)},
+        {last_write, reason(EDQUOT)},
+        {"-e trace=close -e inject=close:error=EIO", reason(EIO)},
     };
     for (const auto &c : cases) {
         const Outcome r = run(trace + c.inject + traced);
