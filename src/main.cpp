@@ -12,11 +12,12 @@ namespace {
 
 constexpr int line_count = 1000;
 
-// Keeps errno of the first output call that failed: the calls after it may
-// succeed, or fail only in its wake.
-void keep_first_error(bool failed, int &first_error)
+// Called when an output call fails: keeps errno of the first, since the calls
+// after it may succeed, or fail only in its wake. Cold, so that the line loop
+// pays for no more than the checks.
+[[gnu::cold]] void keep_first_error(int &first_error)
 {
-    if (failed && first_error == 0) {
+    if (first_error == 0) {
         first_error = errno;
     }
 }
@@ -56,11 +57,17 @@ int main()
     for (int i = 0; i < line_count; ++i) {
         line[i] = draw_letter();
         const std::size_t length = static_cast<std::size_t>(i) + 1;
-        keep_first_error(std::fwrite(line, 1, length, stdout) != length, first_error);
-        keep_first_error(putc_unlocked('\n', stdout) == EOF, first_error);
+        if (std::fwrite(line, 1, length, stdout) != length) {
+            keep_first_error(first_error);
+        }
+        if (putc_unlocked('\n', stdout) == EOF) {
+            keep_first_error(first_error);
+        }
     }
     funlockfile(stdout);
-    keep_first_error(std::puts("") == EOF, first_error);
+    if (std::puts("") == EOF) {
+        keep_first_error(first_error);
+    }
 
     return close_stdout(first_error);
 }
