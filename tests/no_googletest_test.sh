@@ -1,36 +1,43 @@
 #!/bin/sh
-# Without GoogleTest the program must still configure, build and run, the tests
-# that need only sh must still pass, and ctest must fail saying what is missing
-# rather than pass without the program's own tests.
-# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR TARGET_SETTING [EMULATOR...]
-# TARGET_SETTING is the -D option that makes the scratch build for this build's
-# target: its toolchain file or its compiler.
+# Without GoogleTest the program must still configure, build, install and run,
+# the tests that need only sh must still pass, and ctest must fail saying what
+# is missing rather than pass without the program's own tests.
+# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG TARGET_SETTING [EMULATOR...]
+# CONFIG is the configuration under test, empty for none; TARGET_SETTING is
+# the -D option that makes the scratch build for this build's target: its
+# toolchain file or its compiler.
 set -eu
-cmake=$1 ctest=$2 source=$3 generator=$4 target=$5
-shift 5
-build=$(mktemp -d)
-trap 'rm -rf "$build"' EXIT
+cmake=$1 ctest=$2 source=$3 generator=$4 config=$5 target=$6
+shift 6
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+build=$scratch/build
 fail() { echo "no_googletest_test: $*" >&2; exit 1; }
 
-"$cmake" -S "$source" -B "$build" -G "$generator" "$target" \
-    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$build/configure.log" 2>&1 ||
-    fail "configure failed: $(cat "$build/configure.log")"
-grep -q 'GoogleTest not found (Debian package libgtest-dev)' "$build/configure.log" ||
+"$cmake" -S "$source" -B "$build" -G "$generator" "$target" -DCMAKE_BUILD_TYPE="$config" \
+    -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$scratch/configure.log" 2>&1 ||
+    fail "configure failed: $(cat "$scratch/configure.log")"
+grep -q 'GoogleTest not found (Debian package libgtest-dev)' "$scratch/configure.log" ||
     fail "configure does not say that the tests are off and why"
-"$cmake" --build "$build" >"$build/build.log" 2>&1 || fail "build failed: $(cat "$build/build.log")"
-bytes=$(timeout -k 5 10 "$@" "$build/letter-triangle" | wc -c)
+# A multi-config build takes the configuration here; a single-config one ignores it.
+"$cmake" --build "$build" --config "$config" >"$scratch/log" 2>&1 ||
+    fail "build failed: $(cat "$scratch/log")"
+# Installed, the program is found in one place whatever the generator's layout.
+"$cmake" --install "$build" --config "$config" --prefix "$scratch/prefix" >"$scratch/log" 2>&1 ||
+    fail "install failed: $(cat "$scratch/log")"
+bytes=$(timeout -k 5 10 "$@" "$scratch/prefix/bin/letter-triangle" | wc -c)
 [ "$bytes" -eq 501501 ] || fail "the program wrote $bytes bytes, not 501501"
 
 # This test itself is left out: it would build another tree, and so on.
-if "$ctest" --test-dir "$build" --output-on-failure --no-tests=error \
-    -E '^build-without-googletest$' >"$build/ctest.log" 2>&1; then
+if "$ctest" --test-dir "$build" -C "$config" --output-on-failure --no-tests=error \
+    -E '^build-without-googletest$' >"$scratch/ctest.log" 2>&1; then
     fail "ctest passed without GoogleTest"
 fi
 for test in install manpage; do
-    grep -Eq " $test \.+ +Passed" "$build/ctest.log" ||
-        fail "the $test test did not pass: $(cat "$build/ctest.log")"
+    grep -Eq " $test \.+ +Passed" "$scratch/ctest.log" ||
+        fail "the $test test did not pass: $(cat "$scratch/ctest.log")"
 done
-grep -Eq 'googletest-missing \.+\*\*\*Failed' "$build/ctest.log" ||
-    fail "no failing googletest-missing test: $(cat "$build/ctest.log")"
-grep -q 'libgtest-dev' "$build/ctest.log" || fail "ctest does not name libgtest-dev"
+grep -Eq 'googletest-missing \.+\*\*\*Failed' "$scratch/ctest.log" ||
+    fail "no failing googletest-missing test: $(cat "$scratch/ctest.log")"
+grep -q 'libgtest-dev' "$scratch/ctest.log" || fail "ctest does not name libgtest-dev"
 echo "no_googletest_test: builds and runs without GoogleTest; install and manpage pass, ctest fails naming libgtest-dev"
