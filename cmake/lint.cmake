@@ -8,7 +8,7 @@ file(GLOB shell_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.sh)
 list(APPEND shell_scripts ${PROJECT_SOURCE_DIR}/bench/run ${PROJECT_SOURCE_DIR}/.ci/run)
 
 find_program(CLANG_TIDY clang-tidy)
-if(CLANG_TIDY AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
+if(CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
     add_custom_target(tidy
         COMMAND ${CLANG_TIDY} --quiet -p ${PROJECT_BINARY_DIR} ${lint_sources}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
@@ -16,9 +16,14 @@ if(CLANG_TIDY AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
 elseif(CLANG_TIDY)
     # Without compile_commands.json clang-tidy only warns, then checks with
     # none of the build's flags: fail instead.
+    if(NOT CMAKE_EXPORT_COMPILE_COMMANDS)
+        set(no_database "CMAKE_EXPORT_COMPILE_COMMANDS is off")
+    else()
+        set(no_database "the ${CMAKE_GENERATOR} generator writes none; configure with Unix Makefiles or Ninja")
+    endif()
     add_custom_target(tidy
         COMMAND ${CMAKE_COMMAND} -E echo
-            "tidy: the ${CMAKE_GENERATOR} generator writes no compile_commands.json; configure with Unix Makefiles or Ninja"
+            "tidy: needs compile_commands.json, and ${no_database}"
         COMMAND ${CMAKE_COMMAND} -E false
         VERBATIM)
 endif()
