@@ -12,7 +12,7 @@ warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff failed: $warnings"
 [ -z "$warnings" ] || fail "groff warns: $warnings"
 
 text=$(MANWIDTH=80 man -l "$page" 2>&1) || fail "man -l failed: $text"
-for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES "SEE ALSO"; do
+for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES BUGS "SEE ALSO"; do
     printf '%s\n' "$text" | grep -qx "$section" || fail "no section $section"
 done
 printf '%s\n' "$text" | grep -q XYZU || fail "the alphabet XYZU is not described"
