@@ -1,14 +1,13 @@
 #!/bin/sh
-# Without GoogleTest the program must still configure, build, install and run,
-# the tests that need only sh must still pass, and ctest must fail saying what
+# Without GoogleTest the program must still configure, build and run, the
+# tests that need only sh must still pass, and ctest must fail saying what
 # is missing rather than pass without the program's own tests.
-# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG TARGET_SETTING [EMULATOR...]
+# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG TARGET_SETTING
 # CONFIG is the configuration under test, empty for none; TARGET_SETTING is
 # the -D option that makes the scratch build for this build's target: its
 # toolchain file or its compiler.
 set -eu
 cmake=$1 ctest=$2 source=$3 generator=$4 config=$5 target=$6
-shift 6
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 build=$scratch/build
@@ -22,13 +21,8 @@ grep -q 'GoogleTest not found (Debian package libgtest-dev)' "$scratch/configure
 # A multi-config build takes the configuration here; a single-config one ignores it.
 "$cmake" --build "$build" --config "$config" >"$scratch/log" 2>&1 ||
     fail "build failed: $(cat "$scratch/log")"
-# Installed, the program is found in one place whatever the generator's layout.
-"$cmake" --install "$build" --config "$config" --prefix "$scratch/prefix" >"$scratch/log" 2>&1 ||
-    fail "install failed: $(cat "$scratch/log")"
-bytes=$(timeout -k 5 10 "$@" "$scratch/prefix/bin/letter-triangle" | wc -c)
-[ "$bytes" -eq 501501 ] || fail "the program wrote $bytes bytes, not 501501"
-
-# This test itself is left out: it would build another tree, and so on.
+# The install test below runs the program. This test itself is left out: it
+# would build another tree, and so on.
 if "$ctest" --test-dir "$build" -C "$config" --output-on-failure --no-tests=error \
     -E '^build-without-googletest$' >"$scratch/ctest.log" 2>&1; then
     fail "ctest passed without GoogleTest"
