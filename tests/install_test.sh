@@ -1,35 +1,42 @@
 #!/bin/sh
-# Builds the program afresh in a scratch folder, installs it into a scratch
-# prefix and checks what lands there. The build under test is left alone: an
-# install there would rewrite its install_manifest.txt, which its own user's
-# uninstall reads.
-# usage: install_test.sh CMAKE SOURCE_DIR GENERATOR CONFIG TARGET_SETTING MANDIR DOCDIR [EMULATOR...]
-# CONFIG is the configuration under test, empty for none; TARGET_SETTING is
-# the -D option that makes the scratch build for this build's target; MANDIR
-# and DOCDIR are relative to the prefix; the installed program runs through
-# the emulator, if any.
+# Builds the program afresh in a scratch folder with this build's settings,
+# stages its install there with DESTDIR and checks what lands. Nothing is
+# written outside the scratch folder, whatever the install folders are, and
+# the build under test is left alone: an install there would rewrite its
+# install_manifest.txt, which its own user's uninstall reads.
+# usage: install_test.sh CMAKE SOURCE_DIR GENERATOR CONFIG SETTINGS BINDIR MANDIR DOCDIR [EMULATOR...]
+# CONFIG is the configuration under test, empty for none; SETTINGS is the
+# file of this build's settings, for cmake -C; BINDIR, MANDIR and DOCDIR are
+# the absolute folders this build installs into; the installed program runs
+# through the emulator, if any.
 set -eu
-cmake=$1 source=$2 generator=$3 config=$4 target=$5 mandir=$6 docdir=$7
-shift 7
+cmake=$1 source=$2 generator=$3 config=$4 settings=$5 bindir=$6 mandir=$7 docdir=$8
+shift 8
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-build=$scratch/build prefix=$scratch/prefix
+build=$scratch/build stage=$scratch/stage
 fail() { echo "install_test: $*" >&2; exit 1; }
 
-"$cmake" -S "$source" -B "$build" -G "$generator" "$target" -DBUILD_TESTING=OFF \
-    -DCMAKE_BUILD_TYPE="$config" -DCMAKE_INSTALL_MANDIR="$mandir" -DCMAKE_INSTALL_DOCDIR="$docdir" \
-    >"$scratch/log" 2>&1 || fail "configure failed: $(cat "$scratch/log")"
+"$cmake" -C "$settings" -S "$source" -B "$build" -G "$generator" -DBUILD_TESTING=OFF \
+    -DCMAKE_BUILD_TYPE="$config" >"$scratch/log" 2>&1 || fail "configure failed: $(cat "$scratch/log")"
 # A multi-config build takes the configuration here; a single-config one ignores it.
 "$cmake" --build "$build" --config "$config" >"$scratch/log" 2>&1 ||
     fail "build failed: $(cat "$scratch/log")"
-"$cmake" --install "$build" --config "$config" --prefix "$prefix" >"$scratch/log" 2>&1 ||
+DESTDIR=$stage "$cmake" --install "$build" --config "$config" >"$scratch/log" 2>&1 ||
     fail "install failed: $(cat "$scratch/log")"
 
-for file in bin/letter-triangle "$mandir/man1/letter-triangle.1" \
-    "$docdir/LICENSE" "$docdir/README.md" "$docdir/CHANGELOG.md"; do
-    [ -f "$prefix/$file" ] || fail "no $file"
+program=$stage$bindir/letter-triangle
+for file in "$program" "$stage$mandir/man1/letter-triangle.1" \
+    "$stage$docdir/LICENSE" "$stage$docdir/README.md" "$stage$docdir/CHANGELOG.md"; do
+    [ -f "$file" ] || fail "no ${file#"$stage"}"
 done
-[ -x "$prefix/bin/letter-triangle" ] || fail "bin/letter-triangle is not executable"
-bytes=$(timeout -k 5 10 "$@" "$prefix/bin/letter-triangle" | wc -c)
-[ "$bytes" -eq 501501 ] || fail "installed program wrote $bytes bytes, not 501501"
-echo "install_test: program, manual page and documents installed under $mandir and $docdir"
+[ -x "$program" ] || fail "${bindir}/letter-triangle is not executable"
+
+# Bounded in time and in what it may write: 2 MB, four triangles.
+status=0
+(ulimit -f 4000 && exec timeout -k 5 10 "$@" "$program" >"$scratch/out" 2>"$scratch/err") || status=$?
+[ "$status" -eq 0 ] || fail "the installed program exited $status: $(cat "$scratch/err")"
+[ ! -s "$scratch/err" ] || fail "the installed program wrote to standard error: $(cat "$scratch/err")"
+bytes=$(wc -c <"$scratch/out")
+[ "$bytes" -eq 501501 ] || fail "the installed program wrote $bytes bytes, not 501501"
+echo "install_test: program, manual page and documents installed in $bindir, $mandir and $docdir"

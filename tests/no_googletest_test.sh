@@ -2,18 +2,17 @@
 # Without GoogleTest the program must still configure, build and run, the
 # tests that need only sh must still pass, and ctest must fail saying what
 # is missing rather than pass without the program's own tests.
-# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG TARGET_SETTING
-# CONFIG is the configuration under test, empty for none; TARGET_SETTING is
-# the -D option that makes the scratch build for this build's target: its
-# toolchain file or its compiler.
+# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG SETTINGS
+# CONFIG is the configuration under test, empty for none; SETTINGS is the
+# file of this build's settings, for cmake -C.
 set -eu
-cmake=$1 ctest=$2 source=$3 generator=$4 config=$5 target=$6
+cmake=$1 ctest=$2 source=$3 generator=$4 config=$5 settings=$6
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 build=$scratch/build
 fail() { echo "no_googletest_test: $*" >&2; exit 1; }
 
-"$cmake" -S "$source" -B "$build" -G "$generator" "$target" -DCMAKE_BUILD_TYPE="$config" \
+"$cmake" -C "$settings" -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$scratch/configure.log" 2>&1 ||
     fail "configure failed: $(cat "$scratch/configure.log")"
 grep -q 'GoogleTest not found (Debian package libgtest-dev)' "$scratch/configure.log" ||
@@ -27,11 +26,12 @@ if "$ctest" --test-dir "$build" -C "$config" --output-on-failure --no-tests=erro
     -E '^build-without-googletest$' >"$scratch/ctest.log" 2>&1; then
     fail "ctest passed without GoogleTest"
 fi
-for test in install manpage; do
-    grep -Eq " $test \.+ +Passed" "$scratch/ctest.log" ||
-        fail "the $test test did not pass: $(cat "$scratch/ctest.log")"
-done
+grep -Eq ' install \.+ +Passed' "$scratch/ctest.log" ||
+    fail "the install test did not pass: $(cat "$scratch/ctest.log")"
+# Skipped where groff or man is missing, as in the build under test.
+grep -Eq ' manpage \.+ *(Passed|\*\*\*Skipped)' "$scratch/ctest.log" ||
+    fail "the manpage test neither passed nor was skipped: $(cat "$scratch/ctest.log")"
 grep -Eq 'googletest-missing \.+\*\*\*Failed' "$scratch/ctest.log" ||
     fail "no failing googletest-missing test: $(cat "$scratch/ctest.log")"
 grep -q 'libgtest-dev' "$scratch/ctest.log" || fail "ctest does not name libgtest-dev"
-echo "no_googletest_test: builds and runs without GoogleTest; install and manpage pass, ctest fails naming libgtest-dev"
+echo "no_googletest_test: builds and runs without GoogleTest; install passes, ctest fails naming libgtest-dev"
