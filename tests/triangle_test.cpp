@@ -16,11 +16,13 @@
 #include <cerrno>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -79,6 +81,18 @@ std::string triangle_for_second(std::time_t seconds)
         out += line + '\n';
     }
     return out + '\n';
+}
+
+// FNV-1a of 64 bits, in hex: short enough to pin a whole triangle in a table.
+std::string digest(const std::string &bytes)
+{
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : bytes) {
+        hash = (hash ^ std::uint64_t{static_cast<unsigned char>(byte)}) * 1099511628211ULL;
+    }
+    std::ostringstream hex;
+    hex << std::hex << std::setw(16) << std::setfill('0') << hash;
+    return hex.str();
 }
 
 // The shape alone, checked without the letter draw.
@@ -181,6 +195,8 @@ TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 
 // Seconds chosen by a preloaded clock, on both sides of 2^31 (where a 32-bit
 // time_t ends, in 2038) and past 2^32: each prints its own second's triangle.
+// With glibc that triangle is known whole, the same on every architecture: a
+// fault that the program and the letter draw share cannot hide from it.
 TEST_F(Triangle, PrintsItsOwnTriangleInEverySecondPast2038)
 {
     // LD_PRELOAD splits paths at spaces, so it names the library alone and
@@ -199,18 +215,33 @@ TEST_F(Triangle, PrintsItsOwnTriangleInEverySecondPast2038)
         R"(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" )" + preload +
         R"( FAKE_CLOCK_SECONDS="$SECONDS_NOW" )";
 
-    const long long seconds[] = {
-        2147483646, 2147483647, 2147483648, 2147483649, 4294967301, 4294967302,
+#ifdef __GLIBC__
+    const bool known_generator = true;
+#else
+    const bool known_generator = false; // another C library has its own generator
+#endif
+    const struct {
+        long long second;
+        const char *glibc_digest; // of the whole output
+    } cases[] = {
+        {1700000000, "d79b9fb720ea87d2"}, {2147483646, "779370b6fa9d2b03"},
+        {2147483647, "fb646ad3a55c3e7b"}, {2147483648, "c6d00e1282889edc"},
+        {2147483649, "70c829e4a6e70dc3"}, {4294967301, "352721df3dc2a62f"},
+        {4294967302, "287d5e60b724793a"},
     };
     std::string previous;
-    for (const long long second : seconds) {
-        setenv("SECONDS_NOW", std::to_string(second).c_str(), 1);
+    for (const auto &c : cases) {
+        setenv("SECONDS_NOW", std::to_string(c.second).c_str(), 1);
         const Outcome r = run(env + program + R"( >"$DIR/out" 2>"$DIR/err")");
-        EXPECT_TRUE(exited_with(r.status, 0)) << second;
-        EXPECT_EQ(r.err, "") << second;
-        EXPECT_TRUE(r.out == triangle_for_second(static_cast<std::time_t>(second)))
-            << "second " << second << ": not its triangle";
-        EXPECT_TRUE(r.out != previous) << "second " << second << ": the same as the second before";
+        EXPECT_TRUE(exited_with(r.status, 0)) << c.second;
+        EXPECT_EQ(r.err, "") << c.second;
+        EXPECT_TRUE(r.out == triangle_for_second(static_cast<std::time_t>(c.second)))
+            << "second " << c.second << ": not its triangle";
+        if (known_generator) {
+            EXPECT_EQ(digest(r.out), c.glibc_digest) << "second " << c.second;
+        }
+        EXPECT_TRUE(r.out != previous)
+            << "second " << c.second << ": the same as the second before";
         previous = r.out;
     }
 }
