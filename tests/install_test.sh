@@ -31,6 +31,8 @@ for file in "$program" "$stage$mandir/man1/letter-triangle.1" \
     [ -f "$file" ] || fail "no ${file#"$stage"}"
 done
 [ -x "$program" ] || fail "${bindir}/letter-triangle is not executable"
+# Those five and nothing else.
+[ "$(find "$stage" -type f | wc -l)" -eq 5 ] || fail "installed more: $(find "$stage" -type f)"
 
 # Bounded in time and in what it may write: 2 MB, four triangles.
 status=0
