@@ -1,8 +1,9 @@
-# 64-bit RISC-V (Debian: g++-riscv64-linux-gnu gcc-riscv64-linux-gnu
-# googletest qemu-user). Debian 12 has no riscv64 archive, so no
-# libgtest-dev:riscv64: the preset builds GoogleTest from its sources, whose
-# project enables C as well, hence the C compiler. Programs run under
-# qemu-user, named here as the emulator.
+# 64-bit RISC-V. Plain char is unsigned.
+# Debian's cross compilers; the C one for GoogleTest's project, where it is
+# built from its sources. Programs run under qemu-user, which needs no binfmt
+# registration when named here as the emulator.
+# Packages: g++-riscv64-linux-gnu gcc-riscv64-linux-gnu qemu-user
+# GoogleTest: libgtest-dev:riscv64
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(CMAKE_C_COMPILER riscv64-linux-gnu-gcc)
