@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -265,8 +264,7 @@ class LostOutputTest : public Triangle, public ::testing::WithParamInterface<Los
 TEST_P(LostOutputTest, FailsWithOneMessage)
 {
     const LostOutput &c = GetParam();
-    struct stat st {};
-    if (c.needs != nullptr && stat(c.needs, &st) != 0) {
+    if (c.needs != nullptr && access(c.needs, F_OK) != 0) {
         GTEST_SKIP() << "no " << c.needs << " here";
     }
     const Outcome r = run(program + " " + c.redirection + R"( 2>"$DIR/err")");
