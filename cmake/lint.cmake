@@ -4,8 +4,11 @@ set(lint_sources src/main.cpp src/letter_draw.cpp)
 file(GLOB format_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.cpp)
-file(GLOB shell_scripts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.sh)
-list(APPEND shell_scripts ${PROJECT_SOURCE_DIR}/bench/run ${PROJECT_SOURCE_DIR}/.ci/run)
+file(GLOB shell_scripts CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/tests/*.sh ${PROJECT_SOURCE_DIR}/.ci/steps/*)
+foreach(script IN ITEMS bench/run .ci/run .ci/lib.sh .ci/workflow .ci/install-dependencies .ci/bare-root)
+    list(APPEND shell_scripts ${PROJECT_SOURCE_DIR}/${script})
+endforeach()
 
 find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
@@ -41,7 +44,8 @@ endif()
 find_program(SHELLCHECK shellcheck)
 if(SHELLCHECK)
     add_custom_target(shellcheck
-        COMMAND ${SHELLCHECK} ${shell_scripts}
+        # -x follows the CI scripts' sourcing of .ci/lib.sh.
+        COMMAND ${SHELLCHECK} -x ${shell_scripts}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
         VERBATIM)
 endif()
