@@ -1,38 +1,47 @@
 #!/bin/sh
-# Builds the program afresh in a scratch folder with this build's settings,
-# stages its install there with DESTDIR and checks what lands. Nothing is
-# written outside the scratch folder, whatever the install folders are, and
-# the build under test is left alone: an install there would rewrite its
-# install_manifest.txt, which its own user's uninstall reads.
-# usage: install_test.sh CMAKE SOURCE_DIR GENERATOR CONFIG SETTINGS BINDIR MANDIR DOCDIR [EMULATOR...]
-# CONFIG is the configuration under test, empty for none; SETTINGS is the
-# file of this build's settings, for cmake -C; BINDIR, MANDIR and DOCDIR are
-# the absolute folders this build installs into; the installed program runs
-# through the emulator, if any.
+# Stages this build's own install in a scratch folder and checks what lands:
+# exactly the program, its manual page as configured and the three documents,
+# and a program that runs. The install goes under DESTDIR and into a prefix in
+# the scratch folder, so that even a rule that ignores DESTDIR writes nothing
+# outside it; the build's install_manifest.txt is left as it was.
+# usage: install_test.sh CMAKE BUILD SCRATCH CONFIG BINDIR MANDIR DOCDIR [EMULATOR...]
+# BUILD is the build under test; SCRATCH the folder to work in, not under
+# TMPDIR, which may be mounted noexec; CONFIG the configuration under test,
+# empty for none; BINDIR, MANDIR and DOCDIR the build's install folders,
+# relative to the prefix or absolute. The installed program runs through the
+# emulator, if any.
 set -eu
-cmake=$1 source=$2 generator=$3 config=$4 settings=$5 bindir=$6 mandir=$7 docdir=$8
-shift 8
-scratch=$(mktemp -d)
+cmake=$1 build=$2 config=$4 bindir=$5 mandir=$6 docdir=$7
+scratch=$(mktemp -d "$3/install-test.XXXXXX")
+shift 7
 trap 'rm -rf "$scratch"' EXIT
-build=$scratch/build stage=$scratch/stage
+stage=$scratch/stage prefix=$scratch/prefix
 fail() { echo "install_test: $*" >&2; exit 1; }
 
-"$cmake" -C "$settings" -S "$source" -B "$build" -G "$generator" -DBUILD_TESTING=OFF \
-    -DCMAKE_BUILD_TYPE="$config" >"$scratch/log" 2>&1 || fail "configure failed: $(cat "$scratch/log")"
-# A multi-config build takes the configuration here; a single-config one ignores it.
-"$cmake" --build "$build" --config "$config" >"$scratch/log" 2>&1 ||
-    fail "build failed: $(cat "$scratch/log")"
-DESTDIR=$stage "$cmake" --install "$build" --config "$config" >"$scratch/log" 2>&1 ||
-    fail "install failed: $(cat "$scratch/log")"
+mkdir "$scratch/install"
+DESTDIR=$stage "$cmake" -DBUILD="$build" -DCONFIG="$config" -DPREFIX="$prefix" \
+    -DMANIFEST_DIR="$scratch/install" -P "$(dirname "$0")/stage_install.cmake" \
+    >"$scratch/log" 2>&1 || fail "install failed: $(cat "$scratch/log")"
+[ ! -e "$prefix" ] || fail "an install rule ignored DESTDIR: $(find "$prefix" ! -type d)"
 
-program=$stage$bindir/letter-triangle
-for file in "$program" "$stage$mandir/man1/letter-triangle.1" \
-    "$stage$docdir/LICENSE" "$stage$docdir/README.md" "$stage$docdir/CHANGELOG.md"; do
-    [ -f "$file" ] || fail "no ${file#"$stage"}"
-done
-[ -x "$program" ] || fail "${bindir}/letter-triangle is not executable"
-# Those five and nothing else.
-[ "$(find "$stage" -type f | wc -l)" -eq 5 ] || fail "installed more: $(find "$stage" -type f)"
+# Where the install puts a folder: under the prefix unless absolute.
+staged() {
+    case $1 in
+    /*) echo "$stage$1" ;;
+    *) echo "$stage$prefix/$1" ;;
+    esac
+}
+program=$(staged "$bindir")/letter-triangle
+page=$(staged "$mandir")/man1/letter-triangle.1
+docs=$(staged "$docdir")
+# Those five and nothing else, links and all.
+expected=$(printf '%s\n' "$program" "$page" "$docs/LICENSE" "$docs/README.md" "$docs/CHANGELOG.md" |
+    LC_ALL=C sort)
+found=$(find "$stage" ! -type d | LC_ALL=C sort)
+[ "$found" = "$expected" ] || fail "installed: $found
+not: $expected"
+[ -x "$program" ] || fail "the program is not executable"
+cmp -s "$page" "$build/letter-triangle.1" || fail "the manual page is not the one configured"
 
 # Bounded in time and in what it may write: 2 MB, four triangles.
 status=0
@@ -41,4 +50,4 @@ status=0
 [ ! -s "$scratch/err" ] || fail "the installed program wrote to standard error: $(cat "$scratch/err")"
 bytes=$(wc -c <"$scratch/out")
 [ "$bytes" -eq 501501 ] || fail "the installed program wrote $bytes bytes, not 501501"
-echo "install_test: program, manual page and documents installed in $bindir, $mandir and $docdir"
+echo "install_test: the staged install holds the five files, and its program runs"

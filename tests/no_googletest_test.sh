@@ -1,20 +1,26 @@
 #!/bin/sh
 # Without GoogleTest the program must still configure, build and run, the
 # tests that need only sh must still pass, and ctest must fail saying what
-# is missing rather than pass without the program's own tests.
-# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG SETTINGS
+# is missing rather than pass without the program's own tests. That build is
+# configured as the one under test, from its settings file, and must come out
+# with the same settings.
+# usage: no_googletest_test.sh CMAKE CTEST SOURCE_DIR GENERATOR CONFIG SETTINGS SCRATCH
 # CONFIG is the configuration under test, empty for none; SETTINGS is the
-# file of this build's settings, for cmake -C.
+# file of this build's settings, for cmake -C; SCRATCH the folder to work in,
+# not under TMPDIR, which may be mounted noexec.
 set -eu
 cmake=$1 ctest=$2 source=$3 generator=$4 config=$5 settings=$6
-scratch=$(mktemp -d)
+scratch=$(mktemp -d "$7/no-googletest-test.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 build=$scratch/build
 fail() { echo "no_googletest_test: $*" >&2; exit 1; }
 
-"$cmake" -C "$settings" -S "$source" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE="$config" \
+"$cmake" -C "$settings" -S "$source" -B "$build" -G "$generator" \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$scratch/configure.log" 2>&1 ||
     fail "configure failed: $(cat "$scratch/configure.log")"
+cmp -s "$settings" "$build/tests/settings.cmake" ||
+    fail "configured otherwise than the build under test, which it cannot carry:
+$(diff "$settings" "$build/tests/settings.cmake")"
 grep -q 'GoogleTest not found (Debian package libgtest-dev)' "$scratch/configure.log" ||
     fail "configure does not say that the tests are off and why"
 # A multi-config build takes the configuration here; a single-config one ignores it.
