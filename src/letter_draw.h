@@ -6,7 +6,8 @@
 // Largest value of a fifteen-bit draw: every draw lies in 0..draw_top.
 constexpr int draw_top = 32767;
 
-// Seeds the random source; call once, before the first draw_letter.
+// Seeds the random source, before the first draw_letter; seeding again with
+// the same seconds starts the same sequence again.
 void seed_letters(std::time_t seconds);
 
 // One letter of "XYZU", from one draw of the random source.

@@ -17,7 +17,7 @@ long long fake_seconds()
 } // namespace
 
 // What 32-bit glibc calls for time() when built with 64-bit time.
-extern "C" long long __time64(long long *result) // NOLINT(bugprone-reserved-identifier)
+extern "C" long long __time64(long long *result)
 {
     const long long seconds = fake_seconds();
     if (result != nullptr) {

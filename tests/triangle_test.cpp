@@ -1,6 +1,6 @@
-// Runs the built program through /bin/sh, so each case reads as it would be
-// typed. The program's path and the scratch folder reach the shell as the
-// variables PROGRAM and DIR, always quoted, so a path with a space works.
+// Runs the built program through sh, the first on PATH, so each case reads as
+// it would be typed. The program's path and the scratch folder reach the shell
+// as the variables PROGRAM and DIR, always quoted, so a path with a space works.
 // Every case is bounded: `timeout` ends it whole, and `ulimit -f` stops a
 // program that writes without end, so a broken build fails its test instead
 // of outliving it or filling the disk.
@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-extern char **environ; // NOLINT(readability-redundant-declaration): POSIX, in no C++ header
+extern char **environ; // POSIX, in no C++ header
 
 namespace {
 
@@ -159,9 +159,10 @@ protected:
     std::string dir;
 };
 
-// Every case runs within one second t and must print exactly the triangle of
-// seed t: this catches a fixed seed, a coarser clock, and output that depends
-// on the arguments or the input. A second boundary in between means retry.
+// Each run must print exactly the triangle of a second it ran within, read
+// before and after it: this catches a fixed seed, a clock read in coarser
+// units, and output that depends on the arguments or the input, however long
+// a run takes on a loaded machine.
 TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 {
     const char *const arguments[] = {
@@ -170,40 +171,35 @@ TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
         R"( <"$DIR/in")",
         R"( x -- y <"$DIR/in")",
     };
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const std::time_t before = std::time(nullptr);
-        std::vector<Outcome> outcomes;
-        for (const char *args : arguments) {
-            outcomes.push_back(run(program + args + R"( >"$DIR/out" 2>"$DIR/err")"));
+    for (const char *args : arguments) {
+        const std::time_t first = std::time(nullptr);
+        const Outcome r = run(program + args + R"( >"$DIR/out" 2>"$DIR/err")");
+        const std::time_t last = std::time(nullptr);
+        EXPECT_TRUE(is_triangle(r.out)) << "'" << args << "'";
+        bool of_its_second = false;
+        for (std::time_t second = first; second <= last && !of_its_second; ++second) {
+            of_its_second = r.out == triangle_for_second(second);
         }
-        if (std::time(nullptr) != before) {
-            continue;
-        }
-        const std::string expected = triangle_for_second(before);
-        ASSERT_TRUE(is_triangle(expected));
-        for (std::size_t i = 0; i < outcomes.size(); ++i) {
-            EXPECT_TRUE(outcomes[i].out == expected)
-                << "'" << arguments[i] << "': not the triangle";
-            EXPECT_EQ(outcomes[i].err, "") << arguments[i];
-            EXPECT_TRUE(exited_with(outcomes[i].status, 0)) << arguments[i];
-        }
-        return;
+        EXPECT_TRUE(of_its_second)
+            << "'" << args << "': not the triangle of a second in " << first << ".." << last;
+        EXPECT_EQ(r.err, "") << args;
+        EXPECT_TRUE(exited_with(r.status, 0)) << args;
     }
-    FAIL() << "every attempt straddled a second boundary";
 }
 
 // Seconds chosen by a preloaded clock, on both sides of 2^31 (where a 32-bit
 // time_t ends, in 2038) and past 2^32: each prints its own second's triangle.
 // With glibc that triangle is known whole, the same on every architecture: a
 // fault that the program and the letter draw share cannot hide from it.
-TEST_F(Triangle, PrintsItsOwnTriangleInEverySecondPast2038)
+TEST_F(Triangle, PrintsItsOwnTriangleInSecondsBeforeAndPast2038)
 {
-    // LD_PRELOAD splits paths at spaces, so it names the library alone and
-    // LD_LIBRARY_PATH, which does not, says where it is. The emulator must
-    // hand both to the program instead of taking them itself.
-    std::string preload = R"(LD_PRELOAD="$FAKE_CLOCK_NAME" LD_LIBRARY_PATH="$FAKE_CLOCK_DIR")";
+    // The library is preloaded by a path relative to its own folder, the
+    // current one: LD_PRELOAD splits a path at spaces and colons, and
+    // QEMU_SET_ENV, which hands it to the emulated program instead of the
+    // emulator, at commas.
+    std::string preload = R"(LD_PRELOAD="./$FAKE_CLOCK_NAME")";
     if (std::strstr(EMULATOR, "qemu-") != nullptr) {
-        preload = R"(QEMU_SET_ENV="LD_PRELOAD=$FAKE_CLOCK_NAME,LD_LIBRARY_PATH=$FAKE_CLOCK_DIR")";
+        preload = R"(QEMU_SET_ENV="LD_PRELOAD=./$FAKE_CLOCK_NAME")";
     } else if (std::strlen(EMULATOR) > 0) {
         GTEST_SKIP() << "no known way to pass LD_PRELOAD through the emulator " << EMULATOR;
     }
@@ -211,8 +207,8 @@ TEST_F(Triangle, PrintsItsOwnTriangleInEverySecondPast2038)
     setenv("FAKE_CLOCK_DIR", FAKE_CLOCK_DIR, 1);
     // Under AddressSanitizer a preloaded library would otherwise stop the run.
     const std::string env =
-        R"(env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" )" + preload +
-        R"( FAKE_CLOCK_SECONDS="$SECONDS_NOW" )";
+        R"(cd "$FAKE_CLOCK_DIR" && env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" )" +
+        preload + R"( FAKE_CLOCK_SECONDS="$SECONDS_NOW" )";
 
 #ifdef __GLIBC__
     const bool known_generator = true;
@@ -324,7 +320,7 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         std::string inject;
         std::string message;
     } cases[] = {
-        // Later writes and the close succeed: the first failure's reason is kept.
+        // A write fails in mid-run, the later writes and the close succeed.
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO)},
         {last_write, reason(EDQUOT)},
         {"-e trace=close -e inject=close:error=EIO", reason(EIO)},
