@@ -1,6 +1,7 @@
 # Developer checks, each one command on a configured build folder:
 #   cmake --build DIR --target tidy|cppcheck|shellcheck|format-check|format
-set(lint_sources src/main.cpp src/letter_draw.cpp)
+# tidy and cppcheck read the program's sources; the tests' are only formatted.
+file(GLOB lint_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 file(GLOB format_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.cpp)
