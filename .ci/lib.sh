@@ -18,6 +18,16 @@ cross_presets() {
     done
 }
 
+# Whether the word $1 is one of the words after it.
+one_of() {
+    local word=$1 other
+    shift
+    for other; do
+        [ "$other" = "$word" ] && return 0
+    done
+    return 1
+}
+
 fail() {
     echo "CI: $*" >&2
     exit 1

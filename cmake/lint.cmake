@@ -5,11 +5,8 @@ file(GLOB lint_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 file(GLOB format_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
     ${PROJECT_SOURCE_DIR}/tests/*.cpp)
-file(GLOB shell_scripts CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/tests/*.sh ${PROJECT_SOURCE_DIR}/.ci/steps/*)
-foreach(script IN ITEMS bench/run .ci/run .ci/lib.sh .ci/workflow .ci/install-dependencies .ci/bare-root)
-    list(APPEND shell_scripts ${PROJECT_SOURCE_DIR}/${script})
-endforeach()
+file(GLOB shell_scripts LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.sh
+    ${PROJECT_SOURCE_DIR}/.ci/* ${PROJECT_SOURCE_DIR}/.ci/steps/* ${PROJECT_SOURCE_DIR}/bench/run)
 
 find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
