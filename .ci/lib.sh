@@ -8,14 +8,12 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 export CMAKE_GENERATOR="Unix Makefiles"
 CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
 export CMAKE_BUILD_PARALLEL_LEVEL
+# A failure inside $(...) fails the command that uses it, as anywhere else.
+shopt -s inherit_errexit
 
-# The other architectures: a toolchain file each, named as its preset.
-cross_presets() {
-    local file
-    for file in cmake/toolchains/*.cmake; do
-        file=${file##*/}
-        echo "${file%.cmake}"
-    done
+fail() {
+    echo "CI: $*" >&2
+    exit 1
 }
 
 # Whether the word $1 is one of the words after it.
@@ -28,23 +26,107 @@ one_of() {
     return 1
 }
 
-fail() {
-    echo "CI: $*" >&2
-    exit 1
+# The string values of the JSON file $1, as PATH<TAB>VALUE lines.
+json_strings() {
+    awk -f .ci/json.awk "$1"
 }
 
-# A folder of the step's own, removed when it ends, and a log in it.
+# CMakePresets.json and the files it includes, each once, includer first.
+preset_files() {
+    local queue=(CMakePresets.json) seen=() file strings
+    while ((${#queue[@]})); do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        one_of "$file" "${seen[@]}" && continue
+        seen+=("$file")
+        [ -f "$file" ] || fail "no presets file $file"
+        echo "$file"
+        strings=$(json_strings "$file") || fail "cannot read $file"
+        while IFS=$'\t' read -r _ include; do
+            queue+=("$(dirname "$file")/$include")
+        done < <(grep -E $'^include\\.[0-9]+\t' <<<"$strings" || true)
+    done
+}
+
+# The workflow presets, in the order of the presets files.
+workflow_presets() {
+    local files file strings
+    files=$(preset_files)
+    for file in $files; do # paths without spaces: split on purpose
+        strings=$(json_strings "$file")
+        sed -n $'s/^workflowPresets\\.[0-9]*\\.name\t//p' <<<"$strings"
+    done
+}
+
+# The other architectures: a toolchain file each in cmake/toolchains/, named
+# as Debian names the architecture.
+architectures() {
+    local LC_COLLATE=C file
+    for file in cmake/toolchains/*.cmake; do
+        [ -f "$file" ] || continue
+        file=${file##*/}
+        echo "${file%.cmake}"
+    done
+}
+
+# The value that the toolchain file of architecture $1 sets for $2.
+toolchain_setting() {
+    local file=cmake/toolchains/$1.cmake value
+    value=$(sed -n "s/^set($2 \\([^ )]*\\))\$/\\1/p" "$file")
+    [ -n "$value" ] || fail "$file: no line set($2 ...)"
+    echo "$value"
+}
+
+# Every step, in the order they run: the scripts in .ci/steps/ by name, then
+# the workflow presets. Fails naming a preset whose toolchain file is missing,
+# a toolchain file that no preset names, or a name that two steps share.
+ci_steps() {
+    local LC_COLLATE=C script files file strings index field value named=() steps=()
+    local workflows
+    for script in .ci/steps/*; do
+        [ -f "$script" ] && steps+=("${script##*/}")
+    done
+    files=$(preset_files)
+    for file in $files; do # paths without spaces: split on purpose
+        strings=$(json_strings "$file")
+        while IFS=$'\t' read -r field value; do
+            index=${field#configurePresets.}
+            index=${index%%.*}
+            value=${value#\$\{sourceDir\}/}
+            [ -f "$value" ] ||
+                fail "$file: configure preset $index names the toolchain file $value, which is missing"
+            named+=("$value")
+        done < <(grep -E $'^configurePresets\\.[0-9]+\\.toolchainFile\t' <<<"$strings" || true)
+    done
+    for file in cmake/toolchains/*.cmake; do
+        [ -f "$file" ] || continue
+        one_of "$file" "${named[@]}" || fail "no preset names the toolchain file $file"
+    done
+    workflows=$(workflow_presets)
+    [ -n "$workflows" ] || fail "no workflow presets in $files"
+    mapfile -t -O "${#steps[@]}" steps <<<"$workflows"
+    for index in "${!steps[@]}"; do
+        one_of "${steps[index]}" "${steps[@]:index+1}" &&
+            fail "two steps are named ${steps[index]}: a script in .ci/steps/ and a workflow preset"
+    done
+    printf '%s\n' "${steps[@]}"
+}
+
+# A folder of the step's own under build/, as the tests' are: TMPDIR may be
+# mounted noexec. Removed when the step ends, and a log in it.
 use_scratch() {
-    scratch=$(mktemp -d)
+    mkdir -p build
+    scratch=$(mktemp -d "$PWD/build/ci.XXXXXX")
     trap 'rm -rf "$scratch"' EXIT
     # shellcheck disable=SC2034 # for the steps
     log=$scratch/log
 }
 
-# Everything the tests need is installed first, so a skipped test is a failure.
-no_skips() {
-    if grep -E '\(Skipped\)|\[  SKIPPED \]' "$1"; then
-        fail "tests were skipped"
+# Everything the tests need is installed first, so a test that did not run,
+# skipped, disabled or left out for any reason, is a failure.
+all_tests_ran() {
+    if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED' "$1"; then
+        fail "some tests did not run"
     fi
 }
 
@@ -57,9 +139,15 @@ readme_test() {
     readme_build && ctest --test-dir build --output-on-failure --no-tests=error
 }
 
-# The tracked files, copied into the folder $1, for a step whose build folders
-# must not meet the presets' own.
+# The working tree's files as git sees them, tracked and untracked but not
+# ignored, copied into the folder $1, for a step whose build folders must
+# not meet the presets' own. A tracked file that was deleted is left out.
 copy_tree() {
     mkdir -p "$1"
-    git ls-files -z | xargs -0 cp --parents -t "$1"
+    git ls-files -z --cached --others --exclude-standard | sort -zu |
+        while IFS= read -r -d '' file; do
+            if [ -e "$file" ] || [ -L "$file" ]; then
+                printf '%s\0' "$file"
+            fi
+        done | xargs -0 -r cp -P --parents -t "$1"
 }
