@@ -1,13 +1,4 @@
-# 32-bit Arm, soft-float. 32-bit: time_t has 64 bits only as the build
-# asks; plain char is unsigned.
-# Debian's cross compilers; the C one for GoogleTest's project, where it is
-# built from its sources. Programs run under qemu-user, which needs no binfmt
-# registration when named here as the emulator.
-# Packages: g++-arm-linux-gnueabi gcc-arm-linux-gnueabi qemu-user
-# GoogleTest: libgtest-dev:armel
-set(CMAKE_SYSTEM_NAME Linux)
+set(cross_triplet arm-linux-gnueabi)
+set(cross_qemu arm)
 set(CMAKE_SYSTEM_PROCESSOR armv5tel)
-set(CMAKE_C_COMPILER arm-linux-gnueabi-gcc)
-set(CMAKE_CXX_COMPILER arm-linux-gnueabi-g++)
-set(CMAKE_LIBRARY_ARCHITECTURE arm-linux-gnueabi)
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-arm -L /usr/arm-linux-gnueabi)
+include(${CMAKE_CURRENT_LIST_DIR}/../cross.cmake)
