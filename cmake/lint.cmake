@@ -1,5 +1,5 @@
 # Developer checks, each one command on a configured build folder:
-#   cmake --build DIR --target tidy|cppcheck|shellcheck|format-check|format
+#   cmake --build DIR --target tidy|cppcheck|shellcheck|manlint|format-check|format
 # tidy and cppcheck read the program's sources; the tests' are only formatted.
 file(GLOB lint_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp)
 file(GLOB format_sources CONFIGURE_DEPENDS
@@ -7,6 +7,7 @@ file(GLOB format_sources CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/tests/*.cpp)
 file(GLOB shell_scripts LIST_DIRECTORIES false CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/*.sh
     ${PROJECT_SOURCE_DIR}/.ci/* ${PROJECT_SOURCE_DIR}/.ci/steps/* ${PROJECT_SOURCE_DIR}/bench/run)
+list(FILTER shell_scripts EXCLUDE REGEX "\\.awk$")
 
 find_program(CLANG_TIDY clang-tidy)
 if(CLANG_TIDY AND CMAKE_EXPORT_COMPILE_COMMANDS AND CMAKE_GENERATOR MATCHES "Makefiles|Ninja")
@@ -45,6 +46,14 @@ if(SHELLCHECK)
         # -x follows the CI scripts' sourcing of .ci/lib.sh.
         COMMAND ${SHELLCHECK} -x ${shell_scripts}
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+        VERBATIM)
+endif()
+
+find_program(MANDOC mandoc)
+if(MANDOC)
+    # The page as configured; mandoc fails on a warning or worse.
+    add_custom_target(manlint
+        COMMAND ${MANDOC} -Tlint -W warning ${PROJECT_BINARY_DIR}/letter-triangle.1
         VERBATIM)
 endif()
 
