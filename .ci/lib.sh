@@ -43,7 +43,8 @@ preset_files() {
         echo "$file"
         strings=$(json_strings "$file") || fail "cannot read $file"
         while IFS=$'\t' read -r _ include; do
-            queue+=("$(dirname "$file")/$include")
+            [ "${file%/*}" = "$file" ] || include=${file%/*}/$include
+            queue+=("$include")
         done < <(grep -E $'^include\\.[0-9]+\t' <<<"$strings" || true)
     done
 }
@@ -81,7 +82,7 @@ toolchain_setting() {
 # the workflow presets. Fails naming a preset whose toolchain file is missing,
 # a toolchain file that no preset names, or a name that two steps share.
 ci_steps() {
-    local LC_COLLATE=C script files file strings index field value named=() steps=()
+    local LC_COLLATE=C script files file strings index field value preset named=() steps=()
     local workflows
     for script in .ci/steps/*; do
         [ -f "$script" ] && steps+=("${script##*/}")
@@ -90,11 +91,11 @@ ci_steps() {
     for file in $files; do # paths without spaces: split on purpose
         strings=$(json_strings "$file")
         while IFS=$'\t' read -r field value; do
-            index=${field#configurePresets.}
-            index=${index%%.*}
             value=${value#\$\{sourceDir\}/}
-            [ -f "$value" ] ||
-                fail "$file: configure preset $index names the toolchain file $value, which is missing"
+            if [ ! -f "$value" ]; then
+                preset=$(awk -F '\t' -v key="${field%.toolchainFile}.name" '$1 == key { print $2 }' <<<"$strings")
+                fail "$file: the preset $preset names the toolchain file $value, which is missing"
+            fi
             named+=("$value")
         done < <(grep -E $'^configurePresets\\.[0-9]+\\.toolchainFile\t' <<<"$strings" || true)
     done
