@@ -53,19 +53,41 @@ bool exited_with(int status, int code)
     return WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
+// What run_bounded returns for a command it could not run or wait for: to
+// wait's macros neither an exit nor a signal, so no check takes it for success.
+constexpr int not_run = -1;
+
 // Runs a shell command, killed whole after 10 seconds, with every file it
-// writes capped at 4000 blocks of 512 bytes: 2 MB, four triangles.
+// writes capped at 4000 blocks of 512 bytes: 2 MB, four triangles. SIGPIPE
+// starts at its default, as from a plain shell, even where whoever started the
+// tests ignores it: a shell cannot undo an ignored signal it inherits.
 int run_bounded(const std::string &command)
 {
     const std::string bounded = "ulimit -f 4000; " + command;
     const char *argv[] = {"timeout", "-k", "5", "10", "sh", "-c", bounded.c_str(), nullptr};
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     // posix_spawn's argv is not const for C's sake; it does not write to it.
-    if (posix_spawnp(&pid, "timeout", nullptr, nullptr, const_cast<char **>(argv), environ) != 0) {
-        return -1;
+    const int spawn_error =
+        posix_spawnp(&pid, "timeout", nullptr, &attributes, const_cast<char **>(argv), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawn_error != 0) {
+        ADD_FAILURE() << "cannot start timeout: " << std::strerror(spawn_error);
+        return not_run;
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, 0) == -1) {
+        if (errno != EINTR) {
+            ADD_FAILURE() << "cannot wait for timeout: " << std::strerror(errno);
+            return not_run;
+        }
+    }
     return status;
 }
 
