@@ -346,6 +346,10 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO)},
         {last_write, reason(EDQUOT)},
         {"-e trace=close -e inject=close:error=EIO", reason(EIO)},
+        // Both fail: the close's reason is the one given.
+        {"-e trace=write,writev,close -e inject=write,writev:error=EIO:when=2 "
+         "-e inject=close:error=EDQUOT",
+         reason(EDQUOT)},
     };
     for (const auto &c : cases) {
         const Outcome r = run(trace + c.inject + traced);
