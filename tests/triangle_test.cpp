@@ -305,15 +305,17 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         GTEST_SKIP() << "strace is missing or may not trace here";
     }
     // LeakSanitizer cannot run under ptrace; it is off for the traced program.
+    // Its output, where the faults are injected, is OUT: a file, or a terminal.
+    setenv("OUT", (dir + "/out").c_str(), 1);
     const std::string traced =
         R"( env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )" + program +
-        R"( >"$DIR/out" 2>"$DIR/err")";
-    const std::string trace = R"(strace -f -qq -o /dev/null -P "$DIR/out" )";
+        R"( >"$OUT" 2>"$DIR/err")";
+    const std::string trace = R"(strace -f -qq -o /dev/null -P "$OUT" )";
 
     // How many writes a whole run makes, so that the last one can be failed.
     // glibc's stdio writes with write, others' (musl's) with writev: both count.
     const Outcome counted =
-        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write,writev)" + traced);
+        run(R"(strace -f -qq -o "$DIR/trace" -P "$OUT" -e trace=write,writev)" + traced);
     ASSERT_TRUE(exited_with(counted.status, 0)) << counted.err;
     std::istringstream trace_lines(read_file(dir + "/trace"));
     int writes = 0;
@@ -341,6 +343,7 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
     const struct {
         std::string inject;
         std::string message;
+        bool on_terminal = false;
     } cases[] = {
         // A write fails in mid-run, the later writes and the close succeed.
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO)},
@@ -350,11 +353,25 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         {"-e trace=write,writev,close -e inject=write,writev:error=EIO:when=2 "
          "-e inject=close:error=EDQUOT",
          reason(EDQUOT)},
+        // A terminal's output is buffered by line, so the newline's putc is
+        // the call that writes the line, and the one that fails.
+        {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO), true},
     };
     for (const auto &c : cases) {
-        const Outcome r = run(trace + c.inject + traced);
-        EXPECT_TRUE(exited_with(r.status, 1)) << c.inject;
-        EXPECT_EQ(r.err, c.message) << c.inject;
+        std::string command = trace + c.inject + traced;
+        if (c.on_terminal) {
+            // script runs the command on a terminal of its own, by the path in
+            // SHELL. Its input is /dev/null whatever the tests were given:
+            // were it closed, script would open its terminal there and feed
+            // the output back in.
+            setenv("ON_TERMINAL", ("OUT=$(tty); " + command).c_str(), 1);
+            command =
+                R"sh(SHELL="$(command -v sh)" script -qec "$ON_TERMINAL" /dev/null </dev/null >/dev/null)sh";
+        }
+        const Outcome r = run(command);
+        const char *const where = c.on_terminal ? " on a terminal" : "";
+        EXPECT_TRUE(exited_with(r.status, 1)) << c.inject << where;
+        EXPECT_EQ(r.err, c.message) << c.inject << where;
     }
 }
 
