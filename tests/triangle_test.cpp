@@ -184,28 +184,43 @@ protected:
 // Each run must print exactly the triangle of a second it ran within, read
 // before and after it: this catches a fixed seed, a clock read in coarser
 // units, and output that depends on the arguments or the input, however long
-// a run takes on a loaded machine.
+// a run takes on a loaded machine. Input, from a file or a pipe, is left
+// unread: cat, reading on after the program, finds all of it.
 TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 {
-    const char *const arguments[] = {
-        "",
-        " -h --version -n 5 extra",
-        R"( <"$DIR/in")",
-        R"( x -- y <"$DIR/in")",
+    enum class Input { none, file, pipe };
+    const struct {
+        const char *args;
+        Input input;
+    } cases[] = {
+        {"", Input::none},
+        {" -h --version -n 5 extra", Input::none},
+        {"", Input::file},
+        {" x -- y", Input::pipe},
     };
-    for (const char *args : arguments) {
+    for (const auto &c : cases) {
+        std::string command = program + c.args + R"( >"$DIR/out" 2>"$DIR/err")";
+        if (c.input != Input::none) {
+            std::remove((dir + "/rest").c_str()); // no row finds another's
+            command = "{ " + command + R"( && cat >"$DIR/rest"; })";
+            command = c.input == Input::file ? command + R"( <"$DIR/in")"
+                                             : R"(cat "$DIR/in" | )" + command;
+        }
         const std::time_t first = std::time(nullptr);
-        const Outcome r = run(program + args + R"( >"$DIR/out" 2>"$DIR/err")");
+        const Outcome r = run(command);
         const std::time_t last = std::time(nullptr);
-        EXPECT_TRUE(is_triangle(r.out)) << "'" << args << "'";
+        EXPECT_TRUE(is_triangle(r.out)) << command;
         bool of_its_second = false;
         for (std::time_t second = first; second <= last && !of_its_second; ++second) {
             of_its_second = r.out == triangle_for_second(second);
         }
         EXPECT_TRUE(of_its_second)
-            << "'" << args << "': not the triangle of a second in " << first << ".." << last;
-        EXPECT_EQ(r.err, "") << args;
-        EXPECT_TRUE(exited_with(r.status, 0)) << args;
+            << command << ": not the triangle of a second in " << first << ".." << last;
+        EXPECT_EQ(r.err, "") << command;
+        EXPECT_TRUE(exited_with(r.status, 0)) << command;
+        if (c.input != Input::none) {
+            EXPECT_EQ(read_file(dir + "/rest"), read_file(dir + "/in")) << command;
+        }
     }
 }
 
