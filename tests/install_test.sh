@@ -1,9 +1,10 @@
 #!/bin/sh
 # Stages this build's own install in a scratch folder and checks what lands:
 # exactly the program, its manual page as configured and the three documents,
-# and a program that runs. The install goes under DESTDIR and into a prefix in
-# the scratch folder, so that even a rule that ignores DESTDIR writes nothing
-# outside it; the build's install_manifest.txt is left as it was.
+# each with its mode, and a program that runs. The install goes under DESTDIR
+# and into a prefix in the scratch folder, so that even a rule that ignores
+# DESTDIR writes nothing outside it; the build's install_manifest.txt is left
+# as it was.
 # usage: install_test.sh CMAKE BUILD SCRATCH CONFIG BINDIR MANDIR DOCDIR [EMULATOR...]
 # BUILD is the build under test; SCRATCH the folder to work in, not under
 # TMPDIR, which may be mounted noexec; CONFIG the configuration under test,
@@ -40,7 +41,14 @@ expected=$(printf '%s\n' "$program" "$page" "$docs/LICENSE" "$docs/README.md" "$
 found=$(find "$stage" ! -type d | LC_ALL=C sort)
 [ "$found" = "$expected" ] || fail "installed: $found
 not: $expected"
-[ -x "$program" ] || fail "the program is not executable"
+# Modes exactly, by POSIX find -perm: the tests run as root in CI, for whom
+# [ -x ] holds for any file.
+for file in "$program" "$page" "$docs/LICENSE" "$docs/README.md" "$docs/CHANGELOG.md"; do
+    mode=644
+    [ "$file" != "$program" ] || mode=755
+    [ -n "$(find "$file" -perm "$mode")" ] ||
+        fail "not of mode $mode: $(ls -ld "$file")"
+done
 cmp -s "$page" "$build/letter-triangle.1" || fail "the manual page is not the one configured"
 
 # Bounded in time and in what it may write: 2 MB, four triangles.

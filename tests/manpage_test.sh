@@ -1,9 +1,25 @@
 #!/bin/sh
-# Checks that the manual page renders without a warning and has its sections.
-# usage: manpage_test.sh PAGE VERSION
+# Checks that the manual page's heading names its version and that version's
+# date in the CHANGELOG, and that the page renders without a warning and has
+# its sections.
+# usage: manpage_test.sh PAGE VERSION CHANGELOG
 set -eu
-page=$1 version=$2
+page=$1 version=$2 changelog=$3
 fail() { echo "manpage_test: $*" >&2; exit 1; }
+
+# These read the page's source, so they need neither groff nor man.
+heading=$(grep '^\.TH ' "$page") || fail "no .TH line"
+case $heading in
+*" \"letter-triangle $version\""*) ;;
+*) fail "the .TH line does not show \"letter-triangle $version\": $heading" ;;
+esac
+# The version's entry, matched as a string: its dots are no pattern.
+released=$(awk -v entry="## [$version] - " \
+    'index($0, entry) == 1 { print substr($0, length(entry) + 1); exit }' "$changelog")
+[ -n "$released" ] || fail "$changelog has no line \"## [$version] - YYYY-MM-DD\""
+dated=$(printf '%s\n' "$heading" | awk '{ gsub(/"/, "", $4); print $4 }')
+[ "$dated" = "$released" ] || fail "the .TH date $dated is not $released, the date of $version in $changelog"
+
 for tool in groff man; do
     command -v "$tool" >/dev/null || { echo "manpage_test: $tool not found, skipped"; exit 77; }
 done
@@ -17,4 +33,4 @@ for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS" EXAMPLES BUGS "SEE ALSO";
 done
 printf '%s\n' "$text" | grep -q XYZU || fail "the alphabet XYZU is not described"
 printf '%s\n' "$text" | grep -q "letter-triangle $version" || fail "version $version not shown"
-echo "manpage_test: renders cleanly with every section"
+echo "manpage_test: dated as its version in the CHANGELOG, renders cleanly with every section"

@@ -53,19 +53,41 @@ bool exited_with(int status, int code)
     return WIFEXITED(status) && WEXITSTATUS(status) == code;
 }
 
+// What run_bounded returns for a command it could not run or wait for: to
+// wait's macros neither an exit nor a signal, so no check takes it for success.
+constexpr int not_run = -1;
+
 // Runs a shell command, killed whole after 10 seconds, with every file it
-// writes capped at 4000 blocks of 512 bytes: 2 MB, four triangles.
+// writes capped at 4000 blocks of 512 bytes: 2 MB, four triangles. SIGPIPE
+// starts at its default, as from a plain shell, even where whoever started the
+// tests ignores it: a shell cannot undo an ignored signal it inherits.
 int run_bounded(const std::string &command)
 {
     const std::string bounded = "ulimit -f 4000; " + command;
     const char *argv[] = {"timeout", "-k", "5", "10", "sh", "-c", bounded.c_str(), nullptr};
+    sigset_t default_signals;
+    sigemptyset(&default_signals);
+    sigaddset(&default_signals, SIGPIPE);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setsigdefault(&attributes, &default_signals);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t pid = 0;
     // posix_spawn's argv is not const for C's sake; it does not write to it.
-    if (posix_spawnp(&pid, "timeout", nullptr, nullptr, const_cast<char **>(argv), environ) != 0) {
-        return -1;
+    const int spawn_error =
+        posix_spawnp(&pid, "timeout", nullptr, &attributes, const_cast<char **>(argv), environ);
+    posix_spawnattr_destroy(&attributes);
+    if (spawn_error != 0) {
+        ADD_FAILURE() << "cannot start timeout: " << std::strerror(spawn_error);
+        return not_run;
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    while (waitpid(pid, &status, 0) == -1) {
+        if (errno != EINTR) {
+            ADD_FAILURE() << "cannot wait for timeout: " << std::strerror(errno);
+            return not_run;
+        }
+    }
     return status;
 }
 
@@ -162,28 +184,43 @@ protected:
 // Each run must print exactly the triangle of a second it ran within, read
 // before and after it: this catches a fixed seed, a clock read in coarser
 // units, and output that depends on the arguments or the input, however long
-// a run takes on a loaded machine.
+// a run takes on a loaded machine. Input, from a file or a pipe, is left
+// unread: cat, reading on after the program, finds all of it.
 TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 {
-    const char *const arguments[] = {
-        "",
-        " -h --version -n 5 extra",
-        R"( <"$DIR/in")",
-        R"( x -- y <"$DIR/in")",
+    enum class Input { none, file, pipe };
+    const struct {
+        const char *args;
+        Input input;
+    } cases[] = {
+        {"", Input::none},
+        {" -h --version -n 5 extra", Input::none},
+        {"", Input::file},
+        {" x -- y", Input::pipe},
     };
-    for (const char *args : arguments) {
+    for (const auto &c : cases) {
+        std::string command = program + c.args + R"( >"$DIR/out" 2>"$DIR/err")";
+        if (c.input != Input::none) {
+            std::remove((dir + "/rest").c_str()); // no row finds another's
+            command = "{ " + command + R"( && cat >"$DIR/rest"; })";
+            command = c.input == Input::file ? command + R"( <"$DIR/in")"
+                                             : R"(cat "$DIR/in" | )" + command;
+        }
         const std::time_t first = std::time(nullptr);
-        const Outcome r = run(program + args + R"( >"$DIR/out" 2>"$DIR/err")");
+        const Outcome r = run(command);
         const std::time_t last = std::time(nullptr);
-        EXPECT_TRUE(is_triangle(r.out)) << "'" << args << "'";
+        EXPECT_TRUE(is_triangle(r.out)) << command;
         bool of_its_second = false;
         for (std::time_t second = first; second <= last && !of_its_second; ++second) {
             of_its_second = r.out == triangle_for_second(second);
         }
         EXPECT_TRUE(of_its_second)
-            << "'" << args << "': not the triangle of a second in " << first << ".." << last;
-        EXPECT_EQ(r.err, "") << args;
-        EXPECT_TRUE(exited_with(r.status, 0)) << args;
+            << command << ": not the triangle of a second in " << first << ".." << last;
+        EXPECT_EQ(r.err, "") << command;
+        EXPECT_TRUE(exited_with(r.status, 0)) << command;
+        if (c.input != Input::none) {
+            EXPECT_EQ(read_file(dir + "/rest"), read_file(dir + "/in")) << command;
+        }
     }
 }
 
@@ -283,15 +320,17 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         GTEST_SKIP() << "strace is missing or may not trace here";
     }
     // LeakSanitizer cannot run under ptrace; it is off for the traced program.
+    // Its output, where the faults are injected, is OUT: a file, or a terminal.
+    setenv("OUT", (dir + "/out").c_str(), 1);
     const std::string traced =
         R"( env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" )" + program +
-        R"( >"$DIR/out" 2>"$DIR/err")";
-    const std::string trace = R"(strace -f -qq -o /dev/null -P "$DIR/out" )";
+        R"( >"$OUT" 2>"$DIR/err")";
+    const std::string trace = R"(strace -f -qq -o /dev/null -P "$OUT" )";
 
     // How many writes a whole run makes, so that the last one can be failed.
     // glibc's stdio writes with write, others' (musl's) with writev: both count.
     const Outcome counted =
-        run(R"(strace -f -qq -o "$DIR/trace" -P "$DIR/out" -e trace=write,writev)" + traced);
+        run(R"(strace -f -qq -o "$DIR/trace" -P "$OUT" -e trace=write,writev)" + traced);
     ASSERT_TRUE(exited_with(counted.status, 0)) << counted.err;
     std::istringstream trace_lines(read_file(dir + "/trace"));
     int writes = 0;
@@ -319,16 +358,35 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
     const struct {
         std::string inject;
         std::string message;
+        bool on_terminal = false;
     } cases[] = {
         // A write fails in mid-run, the later writes and the close succeed.
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO)},
         {last_write, reason(EDQUOT)},
         {"-e trace=close -e inject=close:error=EIO", reason(EIO)},
+        // Both fail: the close's reason is the one given.
+        {"-e trace=write,writev,close -e inject=write,writev:error=EIO:when=2 "
+         "-e inject=close:error=EDQUOT",
+         reason(EDQUOT)},
+        // A terminal's output is buffered by line, so the newline's putc is
+        // the call that writes the line, and the one that fails.
+        {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO), true},
     };
     for (const auto &c : cases) {
-        const Outcome r = run(trace + c.inject + traced);
-        EXPECT_TRUE(exited_with(r.status, 1)) << c.inject;
-        EXPECT_EQ(r.err, c.message) << c.inject;
+        std::string command = trace + c.inject + traced;
+        if (c.on_terminal) {
+            // script runs the command on a terminal of its own, by the path in
+            // SHELL. Its input is /dev/null whatever the tests were given:
+            // were it closed, script would open its terminal there and feed
+            // the output back in.
+            setenv("ON_TERMINAL", ("OUT=$(tty); " + command).c_str(), 1);
+            command =
+                R"sh(SHELL="$(command -v sh)" script -qec "$ON_TERMINAL" /dev/null </dev/null >/dev/null)sh";
+        }
+        const Outcome r = run(command);
+        const char *const where = c.on_terminal ? " on a terminal" : "";
+        EXPECT_TRUE(exited_with(r.status, 1)) << c.inject << where;
+        EXPECT_EQ(r.err, c.message) << c.inject << where;
     }
 }
 
