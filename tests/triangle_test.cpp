@@ -327,30 +327,45 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         R"( >"$OUT" 2>"$DIR/err")";
     const std::string trace = R"(strace -f -qq -o /dev/null -P "$OUT" )";
 
-    // How many writes a whole run makes, so that the last one can be failed.
-    // glibc's stdio writes with write, others' (musl's) with writev: both count.
-    const Outcome counted =
-        run(R"(strace -f -qq -o "$DIR/trace" -P "$OUT" -e trace=write,writev)" + traced);
-    ASSERT_TRUE(exited_with(counted.status, 0)) << counted.err;
-    std::istringstream trace_lines(read_file(dir + "/trace"));
-    int writes = 0;
-    int writevs = 0;
-    for (std::string text; std::getline(trace_lines, text);) {
-        if (text.find("writev(") != std::string::npos) {
-            ++writevs;
-        } else if (text.find("write(") != std::string::npos) {
-            ++writes;
+    // Runs the command on a terminal of script's, by the path in SHELL, where
+    // output is buffered by line. Its input is /dev/null whatever the tests
+    // were given: were it closed, script would open its terminal there and
+    // feed the output back in.
+    const auto on_terminal = [](const std::string &command) {
+        setenv("ON_TERMINAL", ("OUT=$(tty); " + command).c_str(), 1);
+        return std::string(
+            R"sh(SHELL="$(command -v sh)" script -qec "$ON_TERMINAL" /dev/null </dev/null >/dev/null)sh");
+    };
+
+    // The faults that fail the last write of a whole run, to a file or to a
+    // terminal, counted in a run of its own. glibc's stdio writes with write,
+    // others' (musl's) with writev: both count, and since strace counts each
+    // system call on its own, each gets its last one.
+    const auto last_write = [&](bool terminal) {
+        const std::string count =
+            R"(strace -f -qq -o "$DIR/trace" -P "$OUT" -e trace=write,writev)" + traced;
+        const Outcome counted = run(terminal ? on_terminal(count) : count);
+        EXPECT_TRUE(exited_with(counted.status, 0)) << counted.err;
+        std::istringstream trace_lines(read_file(dir + "/trace"));
+        int writes = 0;
+        int writevs = 0;
+        for (std::string text; std::getline(trace_lines, text);) {
+            if (text.find("writev(") != std::string::npos) {
+                ++writevs;
+            } else if (text.find("write(") != std::string::npos) {
+                ++writes;
+            }
         }
-    }
-    ASSERT_GE(writes + writevs, 3);
-    // strace counts each system call on its own, so each gets its last one.
-    std::string last_write = "-e trace=write,writev";
-    for (const auto &[call, count] : {std::pair{"write", writes}, std::pair{"writev", writevs}}) {
-        if (count > 0) {
-            last_write +=
-                std::string(" -e inject=") + call + ":error=EDQUOT:when=" + std::to_string(count);
+        EXPECT_GE(writes + writevs, 3) << (terminal ? "on a terminal" : "");
+        std::string inject = "-e trace=write,writev";
+        for (const auto &[call, n] : {std::pair{"write", writes}, std::pair{"writev", writevs}}) {
+            if (n > 0) {
+                inject +=
+                    std::string(" -e inject=") + call + ":error=EDQUOT:when=" + std::to_string(n);
+            }
         }
-    }
+        return inject;
+    };
 
     const auto reason = [](int error) {
         return std::string("letter-triangle: write error: ") + std::strerror(error) + "\n";
@@ -362,7 +377,7 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
     } cases[] = {
         // A write fails in mid-run, the later writes and the close succeed.
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO)},
-        {last_write, reason(EDQUOT)},
+        {last_write(false), reason(EDQUOT)},
         {"-e trace=close -e inject=close:error=EIO", reason(EIO)},
         // Both fail: the close's reason is the one given.
         {"-e trace=write,writev,close -e inject=write,writev:error=EIO:when=2 "
@@ -371,19 +386,12 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         // A terminal's output is buffered by line, so the newline's putc is
         // the call that writes the line, and the one that fails.
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO), true},
+        // The last, the closing empty line's, written by puts.
+        {last_write(true), reason(EDQUOT), true},
     };
     for (const auto &c : cases) {
-        std::string command = trace + c.inject + traced;
-        if (c.on_terminal) {
-            // script runs the command on a terminal of its own, by the path in
-            // SHELL. Its input is /dev/null whatever the tests were given:
-            // were it closed, script would open its terminal there and feed
-            // the output back in.
-            setenv("ON_TERMINAL", ("OUT=$(tty); " + command).c_str(), 1);
-            command =
-                R"sh(SHELL="$(command -v sh)" script -qec "$ON_TERMINAL" /dev/null </dev/null >/dev/null)sh";
-        }
-        const Outcome r = run(command);
+        const std::string command = trace + c.inject + traced;
+        const Outcome r = run(c.on_terminal ? on_terminal(command) : command);
         const char *const where = c.on_terminal ? " on a terminal" : "";
         EXPECT_TRUE(exited_with(r.status, 1)) << c.inject << where;
         EXPECT_EQ(r.err, c.message) << c.inject << where;
