@@ -1,8 +1,11 @@
-# Prints each string value of a JSON document on a line of its own, as
-# PATH<TAB>VALUE: PATH is the keys and array indexes that lead to the value,
-# joined by dots (workflowPresets.0.name). Enough JSON for the presets files
-# and a compilation database, read where no other JSON tool may be installed
-# yet. A malformed document is an error.
+# Prints each value of a JSON document that is no object or array on a line
+# of its own, as PATH<TAB>VALUE: PATH is the keys and array indexes that lead
+# to the value, joined by dots (workflowPresets.0.name), and VALUE a string's
+# text or a number, true, false or null as written. Enough JSON for the
+# presets files, a compilation database and ctest's listing, read where no
+# other JSON tool may be installed yet. Unmatched brackets and an unended
+# string are errors; other faults of the form go unseen (for the presets,
+# CMake's own reading of them is compared later).
 # usage: awk -f .ci/json.awk FILE
 { doc = doc $0 "\n" }
 
@@ -62,6 +65,12 @@ END {
                 key[depth] = s
             else
                 print path() "\t" s
+        } else if (c ~ /[-+.0-9A-Za-z]/) {
+            for (s = c; substr(doc, i + 1, 1) ~ /[-+.0-9A-Za-z]/; i++)
+                s = s substr(doc, i + 1, 1)
+            if (depth == 0)
+                malformed("a value outside any object")
+            print path() "\t" s
         }
     }
     if (depth != 0)

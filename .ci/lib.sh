@@ -31,9 +31,11 @@ json_strings() {
     awk -f .ci/json.awk "$1"
 }
 
-# CMakePresets.json and the files it includes, each once, includer first.
+# CMakePresets.json, a user's CMakeUserPresets.json if there is one, as CMake
+# reads them, and the files they include, each once, includer first.
 preset_files() {
     local queue=(CMakePresets.json) seen=() file strings
+    [ ! -f CMakeUserPresets.json ] || queue+=(CMakeUserPresets.json)
     while ((${#queue[@]})); do
         file=${queue[0]}
         queue=("${queue[@]:1}")
@@ -79,13 +81,19 @@ toolchain_setting() {
 }
 
 # Every step, in the order they run: the scripts in .ci/steps/ by name, then
-# the workflow presets. Fails naming a preset whose toolchain file is missing,
-# a toolchain file that no preset names, or a name that two steps share.
+# the workflow presets. Fails naming a file in .ci/steps/ whose name is no
+# step's, a preset whose toolchain file is missing, a toolchain file that no
+# configure preset names or that has no workflow preset of its name, or a
+# name that two steps share.
 ci_steps() {
     local LC_COLLATE=C script files file strings index field value preset named=() steps=()
     local workflows
     for script in .ci/steps/*; do
-        [ -f "$script" ] && steps+=("${script##*/}")
+        [ -e "$script" ] || continue
+        if ! [[ ${script##*/} =~ ^[a-z0-9][a-z0-9-]*$ ]] || [ ! -f "$script" ]; then
+            fail "$script is no step: a step is a file named in lower-case letters, digits and hyphens"
+        fi
+        steps+=("${script##*/}")
     done
     files=$(preset_files)
     for file in $files; do # paths without spaces: split on purpose
@@ -99,12 +107,16 @@ ci_steps() {
             named+=("$value")
         done < <(grep -E $'^configurePresets\\.[0-9]+\\.toolchainFile\t' <<<"$strings" || true)
     done
+    workflows=$(workflow_presets)
+    [ -n "$workflows" ] || fail "no workflow presets in $files"
     for file in cmake/toolchains/*.cmake; do
         [ -f "$file" ] || continue
         one_of "$file" "${named[@]}" || fail "no preset names the toolchain file $file"
+        value=${file##*/}
+        # shellcheck disable=SC2086 # one preset name a line
+        one_of "${value%.cmake}" $workflows ||
+            fail "the toolchain file $file has no workflow preset named ${value%.cmake}"
     done
-    workflows=$(workflow_presets)
-    [ -n "$workflows" ] || fail "no workflow presets in $files"
     mapfile -t -O "${#steps[@]}" steps <<<"$workflows"
     for index in "${!steps[@]}"; do
         one_of "${steps[index]}" "${steps[@]:index+1}" &&
@@ -124,11 +136,29 @@ use_scratch() {
 }
 
 # Everything the tests need is installed first, so a test that did not run,
-# skipped, disabled or left out for any reason, is a failure.
+# skipped or disabled, is a failure.
 all_tests_ran() {
     if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED' "$1"; then
         fail "some tests did not run"
     fi
+}
+
+# Every test of a build has a time limit of its own, so that a hung one fails
+# instead of holding the run; the arguments choose the build, as for ctest.
+all_tests_bounded() {
+    local listing strings unbounded
+    listing=$(ctest "$@" --show-only=json-v1)
+    strings=$(awk -f .ci/json.awk <<<"$listing")
+    unbounded=$(awk -F '\t' '
+        split($1, at, ".") == 3 && at[1] == "tests" && at[3] == "name" { name[at[2]] = $2 }
+        split($1, at, ".") == 5 && at[3] == "properties" {
+            property = at[2] "." at[4]
+            if (at[5] == "name" && $2 == "TIMEOUT") timeout[property] = 1
+            if (at[5] == "value" && (property in timeout) && $2 > 0) bounded[at[2]] = 1
+        }
+        END { for (test in name) if (!(test in bounded)) print name[test] }' <<<"$strings")
+    [ -z "$unbounded" ] || fail "tests without a time limit: $unbounded"
+    [ -n "$strings" ] || fail "ctest $* listed nothing"
 }
 
 readme_build() {
@@ -150,5 +180,5 @@ copy_tree() {
             if [ -e "$file" ] || [ -L "$file" ]; then
                 printf '%s\0' "$file"
             fi
-        done | xargs -0 -r cp -P --parents -t "$1"
+        done | xargs -0 -r cp -P --parents -t "$1" --
 }
