@@ -31,11 +31,12 @@ json_strings() {
     awk -f .ci/json.awk "$1"
 }
 
-# CMakePresets.json, a user's CMakeUserPresets.json if there is one, as CMake
-# reads them, and the files they include, each once, includer first.
+# The presets files in the order CMake reads them: a user's own
+# CMakeUserPresets.json if there is one, CMakePresets.json, and the files they
+# include, each once, includer first.
 preset_files() {
     local queue=(CMakePresets.json) seen=() file strings
-    [ ! -f CMakeUserPresets.json ] || queue+=(CMakeUserPresets.json)
+    [ ! -f CMakeUserPresets.json ] || queue=(CMakeUserPresets.json "${queue[@]}")
     while ((${#queue[@]})); do
         file=${queue[0]}
         queue=("${queue[@]:1}")
