@@ -367,6 +367,10 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         return inject;
     };
 
+    // Where no pseudo-terminal can be had, as in a bare chroot, the cases on
+    // a terminal are left out and the test is reported skipped once the
+    // others have run.
+    const bool terminal = exited_with(run_bounded(on_terminal("test -t 1")), 0);
     const auto reason = [](int error) {
         return std::string("letter-triangle: write error: ") + std::strerror(error) + "\n";
     };
@@ -387,14 +391,21 @@ TEST_F(Triangle, FailedWritesAndCloseFailWithOneMessage)
         // the call that writes the line, and the one that fails.
         {"-e trace=write,writev -e inject=write,writev:error=EIO:when=2", reason(EIO), true},
         // The last, the closing empty line's, written by puts.
-        {last_write(true), reason(EDQUOT), true},
+        {terminal ? last_write(true) : "", reason(EDQUOT), true},
     };
     for (const auto &c : cases) {
+        if (c.on_terminal && !terminal) {
+            continue;
+        }
         const std::string command = trace + c.inject + traced;
         const Outcome r = run(c.on_terminal ? on_terminal(command) : command);
         const char *const where = c.on_terminal ? " on a terminal" : "";
         EXPECT_TRUE(exited_with(r.status, 1)) << c.inject << where;
         EXPECT_EQ(r.err, c.message) << c.inject << where;
+    }
+    if (!terminal) {
+        GTEST_SKIP() << "no pseudo-terminal here (script, of util-linux, made none): "
+                        "the cases on a terminal did not run";
     }
 }
 
