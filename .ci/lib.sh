@@ -26,8 +26,8 @@ one_of() {
     return 1
 }
 
-# The string values of the JSON file $1, as PATH<TAB>VALUE lines.
-json_strings() {
+# The values of the JSON file $1, as PATH<TAB>VALUE lines.
+json_values() {
     awk -f .ci/json.awk "$1"
 }
 
@@ -44,21 +44,11 @@ preset_files() {
         seen+=("$file")
         [ -f "$file" ] || fail "no presets file $file"
         echo "$file"
-        strings=$(json_strings "$file") || fail "cannot read $file"
+        strings=$(json_values "$file") || fail "cannot read $file"
         while IFS=$'\t' read -r _ include; do
             [ "${file%/*}" = "$file" ] || include=${file%/*}/$include
             queue+=("$include")
         done < <(grep -E $'^include\\.[0-9]+\t' <<<"$strings" || true)
-    done
-}
-
-# The workflow presets, in the order of the presets files.
-workflow_presets() {
-    local files file strings
-    files=$(preset_files)
-    for file in $files; do # paths without spaces: split on purpose
-        strings=$(json_strings "$file")
-        sed -n $'s/^workflowPresets\\.[0-9]*\\.name\t//p' <<<"$strings"
     done
 }
 
@@ -88,7 +78,7 @@ toolchain_setting() {
 # name that two steps share.
 ci_steps() {
     local LC_COLLATE=C script files file strings index field value preset named=() steps=()
-    local workflows
+    local workflows="" arch
     for script in .ci/steps/*; do
         [ -e "$script" ] || continue
         if ! [[ ${script##*/} =~ ^[a-z0-9][a-z0-9-]*$ ]] || [ ! -f "$script" ]; then
@@ -98,7 +88,7 @@ ci_steps() {
     done
     files=$(preset_files)
     for file in $files; do # paths without spaces: split on purpose
-        strings=$(json_strings "$file")
+        strings=$(json_values "$file")
         while IFS=$'\t' read -r field value; do
             value=${value#\$\{sourceDir\}/}
             if [ ! -f "$value" ]; then
@@ -107,16 +97,15 @@ ci_steps() {
             fi
             named+=("$value")
         done < <(grep -E $'^configurePresets\\.[0-9]+\\.toolchainFile\t' <<<"$strings" || true)
+        workflows+=$(sed -n $'s/^workflowPresets\\.[0-9]*\\.name\t//p' <<<"$strings")$'\n'
     done
-    workflows=$(workflow_presets)
+    workflows=$(sed '/^$/d' <<<"$workflows")
     [ -n "$workflows" ] || fail "no workflow presets in $files"
-    for file in cmake/toolchains/*.cmake; do
-        [ -f "$file" ] || continue
+    for arch in $(architectures); do
+        file=cmake/toolchains/$arch.cmake
         one_of "$file" "${named[@]}" || fail "no preset names the toolchain file $file"
-        value=${file##*/}
         # shellcheck disable=SC2086 # one preset name a line
-        one_of "${value%.cmake}" $workflows ||
-            fail "the toolchain file $file has no workflow preset named ${value%.cmake}"
+        one_of "$arch" $workflows || fail "the toolchain file $file has no workflow preset named $arch"
     done
     mapfile -t -O "${#steps[@]}" steps <<<"$workflows"
     for index in "${!steps[@]}"; do
