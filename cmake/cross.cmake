@@ -1,8 +1,13 @@
 # What every toolchain file in toolchains/ shares. Each sets cross_triplet,
 # the GNU triplet of Debian's cross compilers for its architecture, and
-# cross_qemu, the qemu-user program that runs its programs, with its
-# CMAKE_SYSTEM_PROCESSOR, then includes this. The file's name is Debian's
-# name of the architecture, and its preset's.
+# cross_qemu, the name after qemu- of the qemu-user program that runs its
+# programs, with its CMAKE_SYSTEM_PROCESSOR, then includes this. The file's
+# name is Debian's name of the architecture, and its presets'.
+foreach(setting IN ITEMS cross_triplet cross_qemu)
+    if(NOT ${setting})
+        message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no set(${setting} ...) before it includes cross.cmake")
+    endif()
+endforeach()
 set(CMAKE_SYSTEM_NAME Linux)
 # The C compiler too: GoogleTest's project enables C where the tests build it
 # from its sources.
