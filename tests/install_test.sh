@@ -1,10 +1,12 @@
 #!/bin/sh
-# Stages this build's own install in a scratch folder and checks what lands:
-# exactly the program, its manual page as configured and the three documents,
-# each with its mode, and a program that runs. The install goes under DESTDIR
-# and into a prefix in the scratch folder, so that even a rule that ignores
-# DESTDIR writes nothing outside it; the build's install_manifest.txt is left
-# as it was.
+# Stages this build's own install in a scratch folder, stripped, and checks
+# what lands: exactly the program, without its symbols, its manual page as
+# configured and the three documents, each with its mode, and a program that
+# runs. The install goes under DESTDIR and into a prefix in the scratch
+# folder, so that even a rule that ignores DESTDIR writes nothing outside it.
+# It installs the component that holds all five files, so that CMake writes
+# install_manifest_Unspecified.txt and leaves the build's install_manifest.txt,
+# which its user's uninstall reads, as it was.
 # usage: install_test.sh CMAKE BUILD SCRATCH CONFIG BINDIR MANDIR DOCDIR [EMULATOR...]
 # BUILD is the build under test; SCRATCH the folder to work in, not under
 # TMPDIR, which may be mounted noexec; CONFIG the configuration under test,
@@ -19,10 +21,8 @@ trap 'rm -rf "$scratch"' EXIT
 stage=$scratch/stage prefix=$scratch/prefix
 fail() { echo "install_test: $*" >&2; exit 1; }
 
-mkdir "$scratch/install"
-DESTDIR=$stage "$cmake" -DBUILD="$build" -DCONFIG="$config" -DPREFIX="$prefix" \
-    -DMANIFEST_DIR="$scratch/install" -P "$(dirname "$0")/stage_install.cmake" \
-    >"$scratch/log" 2>&1 || fail "install failed: $(cat "$scratch/log")"
+DESTDIR=$stage "$cmake" --install "$build" ${config:+--config "$config"} --prefix "$prefix" \
+    --component Unspecified --strip >"$scratch/log" 2>&1 || fail "install failed: $(cat "$scratch/log")"
 [ ! -e "$prefix" ] || fail "an install rule ignored DESTDIR: $(find "$prefix" ! -type d)"
 
 # Where the install puts a folder: under the prefix unless absolute.
@@ -50,6 +50,10 @@ for file in "$program" "$page" "$docs/LICENSE" "$docs/README.md" "$docs/CHANGELO
         fail "not of mode $mode: $(ls -ld "$file")"
 done
 cmp -s "$page" "$build/letter-triangle.1" || fail "the manual page is not the one configured"
+sections=$(readelf -S -W "$program") || fail "readelf cannot read $program"
+case $sections in
+*" .symtab "*) fail "--strip left the program's symbols" ;;
+esac
 
 # Bounded in time and in what it may write: 2 MB, four triangles.
 status=0
@@ -58,4 +62,4 @@ status=0
 [ ! -s "$scratch/err" ] || fail "the installed program wrote to standard error: $(cat "$scratch/err")"
 bytes=$(wc -c <"$scratch/out")
 [ "$bytes" -eq 501501 ] || fail "the installed program wrote $bytes bytes, not 501501"
-echo "install_test: the staged install holds the five files, and its program runs"
+echo "install_test: the staged install holds the five files, and its stripped program runs"

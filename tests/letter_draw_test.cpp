@@ -1,3 +1,7 @@
+// Unit tests of the letter draw, calling its functions directly: the letter
+// for each draw, at the quarters' boundaries and over the whole range; the
+// reduction of a wider generator's draws to fifteen bits; and the seeding,
+// one sequence per second, known whole on glibc.
 #include "letter_draw.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Checks that the manual page's heading names its version and that version's
-# date in the CHANGELOG, and that the page renders without a warning and has
-# its sections.
+# Checks that the version is the CHANGELOG's newest release, that the manual
+# page's heading names it and its date there, and that the page renders
+# without a warning and has its sections.
 # usage: manpage_test.sh PAGE VERSION CHANGELOG
 set -eu
 page=$1 version=$2 changelog=$3
@@ -13,10 +13,14 @@ case $heading in
 *" \"letter-triangle $version\""*) ;;
 *) fail "the .TH line does not show \"letter-triangle $version\": $heading" ;;
 esac
-# The version's entry, matched as a string: its dots are no pattern.
-released=$(awk -v entry="## [$version] - " \
-    'index($0, entry) == 1 { print substr($0, length(entry) + 1); exit }' "$changelog")
-[ -n "$released" ] || fail "$changelog has no line \"## [$version] - YYYY-MM-DD\""
+# The newest dated entry, the first, must be the version's, matched as a
+# string: its dots are no pattern.
+entry="## [$version] - "
+newest=$(grep -m 1 '^## \[.*\] - ' "$changelog") || fail "$changelog has no dated entry"
+case $newest in
+"$entry"*) released=${newest#"$entry"} ;;
+*) fail "the newest release in $changelog is not $version: $newest" ;;
+esac
 dated=$(printf '%s\n' "$heading" | awk '{ gsub(/"/, "", $4); print $4 }')
 [ "$dated" = "$released" ] || fail "the .TH date $dated is not $released, the date of $version in $changelog"
 

@@ -190,11 +190,17 @@ TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 {
     enum class Input { none, file, pipe };
     const struct {
-        const char *args;
+        std::string args;
         Input input;
     } cases[] = {
         {"", Input::none},
+        // Whatever comes first, an option's look or a count's.
         {" -h --version -n 5 extra", Input::none},
+        {" --version", Input::none},
+        {" --help", Input::none},
+        {" 5", Input::none},
+        {" -n 5", Input::none},
+        {" " + std::string(4096, 'a'), Input::none},
         {"", Input::file},
         {" x -- y", Input::pipe},
     };
