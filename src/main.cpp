@@ -60,6 +60,10 @@ int main()
         if (std::fwrite(line, 1, length, stdout) != length) {
             keep_first_error(first_error);
         }
+        // A call of its own: on a terminal's line-buffered stream the newline
+        // is what writes the line, and putc reports that write's failure with
+        // its errno; an fwrite given the newline too may count the line
+        // written, leaving only the error flag, without the reason.
         if (putc_unlocked('\n', stdout) == EOF) {
             keep_first_error(first_error);
         }
