@@ -26,32 +26,6 @@ one_of() {
     return 1
 }
 
-# The values of the JSON file $1, as PATH<TAB>VALUE lines.
-json_values() {
-    awk -f .ci/json.awk "$1"
-}
-
-# The presets files in the order CMake reads them: a user's own
-# CMakeUserPresets.json if there is one, CMakePresets.json, and the files they
-# include, each once, includer first.
-preset_files() {
-    local queue=(CMakePresets.json) seen=() file strings
-    [ ! -f CMakeUserPresets.json ] || queue=(CMakeUserPresets.json "${queue[@]}")
-    while ((${#queue[@]})); do
-        file=${queue[0]}
-        queue=("${queue[@]:1}")
-        one_of "$file" "${seen[@]}" && continue
-        seen+=("$file")
-        [ -f "$file" ] || fail "no presets file $file"
-        echo "$file"
-        strings=$(json_values "$file") || fail "cannot read $file"
-        while IFS=$'\t' read -r _ include; do
-            [ "${file%/*}" = "$file" ] || include=${file%/*}/$include
-            queue+=("$include")
-        done < <(grep -E $'^include\\.[0-9]+\t' <<<"$strings" || true)
-    done
-}
-
 # The other architectures: a toolchain file each in cmake/toolchains/, named
 # as Debian names the architecture.
 architectures() {
@@ -63,22 +37,15 @@ architectures() {
     done
 }
 
-# The value that the toolchain file of architecture $1 sets for $2.
-toolchain_setting() {
-    local file=cmake/toolchains/$1.cmake value
-    value=$(sed -n "s/^set($2 \\([^ )]*\\))\$/\\1/p" "$file")
-    [ -n "$value" ] || fail "$file: no line set($2 ...)"
-    echo "$value"
-}
-
-# Every step, in the order they run: the scripts in .ci/steps/ by name, then
-# the workflow presets. Fails naming a file in .ci/steps/ whose name is no
-# step's, a preset whose toolchain file is missing, a toolchain file that no
-# configure preset names or that has no workflow preset of its name, or a
-# name that two steps share.
+# Every step, in the order of the tally: the scripts in .ci/steps/ by name,
+# then the workflow presets as CMake lists them. Fails naming a file in
+# .ci/steps/ whose name is no step's, an architecture whose presets in
+# cmake/presets/cross.json are not its own, or a name that two steps share.
 ci_steps() {
-    local LC_COLLATE=C script files file strings index field value preset named=() steps=()
-    local workflows="" arch
+    local LC_COLLATE=C script listing wrong steps=()
+    if ! command -v cmake >/dev/null || ! command -v jq >/dev/null; then
+        fail "the steps are read by cmake and jq, which .ci/install-dependencies installs"
+    fi
     for script in .ci/steps/*; do
         [ -e "$script" ] || continue
         if ! [[ ${script##*/} =~ ^[a-z0-9][a-z0-9-]*$ ]] || [ ! -f "$script" ]; then
@@ -86,28 +53,20 @@ ci_steps() {
         fi
         steps+=("${script##*/}")
     done
-    files=$(preset_files)
-    for file in $files; do # paths without spaces: split on purpose
-        strings=$(json_values "$file")
-        while IFS=$'\t' read -r field value; do
-            value=${value#\$\{sourceDir\}/}
-            if [ ! -f "$value" ]; then
-                preset=$(awk -F '\t' -v key="${field%.toolchainFile}.name" '$1 == key { print $2 }' <<<"$strings")
-                fail "$file: the preset $preset names the toolchain file $value, which is missing"
-            fi
-            named+=("$value")
-        done < <(grep -E $'^configurePresets\\.[0-9]+\\.toolchainFile\t' <<<"$strings" || true)
-        workflows+=$(sed -n $'s/^workflowPresets\\.[0-9]*\\.name\t//p' <<<"$strings")$'\n'
-    done
-    workflows=$(sed '/^$/d' <<<"$workflows")
-    [ -n "$workflows" ] || fail "no workflow presets in $files"
-    for arch in $(architectures); do
-        file=cmake/toolchains/$arch.cmake
-        one_of "$file" "${named[@]}" || fail "no preset names the toolchain file $file"
-        # shellcheck disable=SC2086 # one preset name a line
-        one_of "$arch" $workflows || fail "the toolchain file $file has no workflow preset named $arch"
-    done
-    mapfile -t -O "${#steps[@]}" steps <<<"$workflows"
+    # An architecture's workflow must build and test with its own presets,
+    # and its configure preset must name its toolchain file: a workflow that
+    # ran another architecture's presets would pass under the wrong name.
+    # shellcheck disable=SC2016 # jq's variables
+    wrong=$(architectures | jq -Rnr --slurpfile presets cmake/presets/cross.json '
+        $presets[0] as $p | inputs as $arch
+        | "${sourceDir}/cmake/toolchains/\($arch).cmake" as $file
+        | (select(any($p.configurePresets[]; .name == $arch and .toolchainFile == $file) | not)
+            | "cmake/presets/cross.json: no configure preset \($arch) names the toolchain file \($file)"),
+          (select(any($p.workflowPresets[]; .name == $arch and all(.steps[]; .name == $arch)) | not)
+            | "cmake/presets/cross.json: no workflow preset \($arch) whose every step is the preset \($arch)")')
+    [ -z "$wrong" ] || fail "$wrong"
+    listing=$(cmake --workflow --list-presets) || fail "cmake cannot read the presets"
+    mapfile -t -O "${#steps[@]}" steps < <(sed -n 's/^  "\([^"]*\)".*/\1/p' <<<"$listing")
     for index in "${!steps[@]}"; do
         one_of "${steps[index]}" "${steps[@]:index+1}" &&
             fail "two steps are named ${steps[index]}: a script in .ci/steps/ and a workflow preset"
@@ -115,49 +74,30 @@ ci_steps() {
     printf '%s\n' "${steps[@]}"
 }
 
-# A folder of the step's own under build/, as the tests' are: TMPDIR may be
-# mounted noexec. Removed when the step ends, and a log in it.
-use_scratch() {
-    mkdir -p build
-    scratch=$(mktemp -d "$PWD/build/ci.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
-    # shellcheck disable=SC2034 # for the steps
-    log=$scratch/log
+# The folder of the step $1, build/ci/STEP: its builds, its scratch and its
+# log, which .ci/run writes there, and nothing else's. .ci/run empties it
+# before the step, so that what a step leaves there stays to be read.
+use_folder() {
+    folder=$PWD/build/ci/$1
+    mkdir -p "$folder"
 }
 
 # Everything the tests need is installed first, so a test that did not run,
-# skipped or disabled, is a failure.
+# skipped or disabled, is a failure, and so is a run of no test.
 all_tests_ran() {
-    if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED' "$1"; then
+    if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED|No tests were found' "$1"; then
         fail "some tests did not run"
     fi
 }
 
-# Every test of a build has a time limit of its own, so that a hung one fails
-# instead of holding the run; the arguments choose the build, as for ctest.
-all_tests_bounded() {
-    local listing strings unbounded
-    listing=$(ctest "$@" --show-only=json-v1)
-    strings=$(awk -f .ci/json.awk <<<"$listing")
-    unbounded=$(awk -F '\t' '
-        split($1, at, ".") == 3 && at[1] == "tests" && at[3] == "name" { name[at[2]] = $2 }
-        split($1, at, ".") == 5 && at[3] == "properties" {
-            property = at[2] "." at[4]
-            if (at[5] == "name" && $2 == "TIMEOUT") timeout[property] = 1
-            if (at[5] == "value" && (property in timeout) && $2 > 0) bounded[at[2]] = 1
-        }
-        END { for (test in name) if (!(test in bounded)) print name[test] }' <<<"$strings")
-    [ -z "$unbounded" ] || fail "tests without a time limit: $unbounded"
-    [ -n "$strings" ] || fail "ctest $* listed nothing"
-}
-
-readme_build() {
-    cmake -S . -B build && cmake --build build
-}
-
-# The README's test command.
-readme_test() {
-    readme_build && ctest --test-dir build --output-on-failure --no-tests=error
+# The README's commands of one kind, a line each: those under the line $1 of
+# its Quick start, in the code block that follows it.
+readme_commands() {
+    awk -v heading="$1" '
+        /^## / { quick = $0 == "## Quick start" }
+        quick && $0 == heading { found = 1 }
+        found && /^```/ { if (inside) exit; inside = 1; next }
+        inside { print }' README.md
 }
 
 # The working tree's files as git sees them, tracked and untracked but not
