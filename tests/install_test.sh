@@ -3,7 +3,8 @@
 # what lands: exactly the program, without its symbols, its manual page as
 # configured and the three documents, each with its mode, and a program that
 # runs. The install goes under DESTDIR and into a prefix in the scratch
-# folder, so that even a rule that ignores DESTDIR writes nothing outside it.
+# folder, so that a rule that ignores DESTDIR, writing under the prefix
+# itself, writes nothing outside it.
 # It installs the component that holds all five files, so that CMake writes
 # install_manifest_Unspecified.txt and leaves the build's install_manifest.txt,
 # which its user's uninstall reads, as it was.
