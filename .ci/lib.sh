@@ -91,13 +91,17 @@ all_tests_ran() {
 }
 
 # The README's commands of one kind, a line each: those under the line $1 of
-# its Quick start, in the code block that follows it.
+# its Quick start, in the code block that follows it. Fails where there are
+# none.
 readme_commands() {
-    awk -v heading="$1" '
+    local commands
+    commands=$(awk -v heading="$1" '
         /^## / { quick = $0 == "## Quick start" }
         quick && $0 == heading { found = 1 }
         found && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }' README.md
+        inside { print }' README.md)
+    [ -n "$commands" ] || fail "README.md: no commands under \"$1\" in its Quick start"
+    echo "$commands"
 }
 
 # The working tree's files as git sees them, tracked and untracked but not
