@@ -53,15 +53,16 @@ ci_steps() {
         fi
         steps+=("${script##*/}")
     done
-    # An architecture's workflow must build and test with its own presets,
-    # and its configure preset must name its toolchain file: a workflow that
-    # ran another architecture's presets would pass under the wrong name.
+    # An architecture's presets only name it: its configure preset inherits
+    # the hidden cross one, which gives it its toolchain file by its name and
+    # GoogleTest's sources, and its workflow runs its own presets, so that it
+    # cannot pass under another architecture's name.
     # shellcheck disable=SC2016 # jq's variables
     wrong=$(architectures | jq -Rnr --slurpfile presets cmake/presets/cross.json '
         $presets[0] as $p | inputs as $arch
-        | "${sourceDir}/cmake/toolchains/\($arch).cmake" as $file
-        | (select(any($p.configurePresets[]; .name == $arch and .toolchainFile == $file) | not)
-            | "cmake/presets/cross.json: no configure preset \($arch) names the toolchain file \($file)"),
+        | (select(any($p.configurePresets[]; .name == $arch and ([.inherits] | flatten) == ["cross"]
+                and has("toolchainFile") == false) | not)
+            | "cmake/presets/cross.json: no configure preset \($arch) that inherits cross alone, with no toolchain file of its own"),
           (select(any($p.workflowPresets[]; .name == $arch and all(.steps[]; .name == $arch)) | not)
             | "cmake/presets/cross.json: no workflow preset \($arch) whose every step is the preset \($arch)")')
     [ -z "$wrong" ] || fail "$wrong"

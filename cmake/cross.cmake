@@ -1,22 +1,34 @@
-# What every toolchain file in toolchains/ shares. Each sets cross_triplet,
-# the GNU triplet of Debian's cross compilers for its architecture, and
-# cross_qemu, the name after qemu- of the qemu-user program that runs its
-# programs, with its CMAKE_SYSTEM_PROCESSOR, then includes this. The file's
-# name is Debian's name of the architecture, and its presets'.
-foreach(setting IN ITEMS cross_triplet cross_qemu)
-    if(NOT ${setting})
-        message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no set(${setting} ...) before it includes cross.cmake")
+# What every toolchain file in toolchains/ shares. A toolchain file is named
+# as Debian names its architecture, and sets cross_qemu, the name after qemu-
+# of the qemu-user program that runs its programs, then includes this. The
+# rest is Debian's to say: dpkg-architecture gives the triplet of its cross
+# compilers, the folder of its libraries and the processor.
+cmake_path(GET CMAKE_PARENT_LIST_FILE STEM cross_arch)
+if(NOT cross_qemu)
+    message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no set(cross_qemu ...) before it includes cross.cmake")
+endif()
+foreach(variable IN ITEMS GNU_TYPE MULTIARCH GNU_CPU)
+    # Its warning that the machine's own cc builds for another triplet is
+    # the point, so its standard error is shown only where it fails.
+    execute_process(COMMAND dpkg-architecture -a ${cross_arch} -qDEB_HOST_${variable}
+        OUTPUT_VARIABLE cross_${variable} ERROR_VARIABLE error RESULT_VARIABLE failed
+        OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(failed)
+        message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: dpkg-architecture (package dpkg-dev) does not know ${cross_arch}: ${failed} ${error}")
     endif()
 endforeach()
+
 set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR ${cross_GNU_CPU})
 # The C compiler too: GoogleTest's project enables C where the tests build it
 # from its sources.
-set(CMAKE_C_COMPILER ${cross_triplet}-gcc)
-set(CMAKE_CXX_COMPILER ${cross_triplet}-g++)
+set(CMAKE_C_COMPILER ${cross_GNU_TYPE}-gcc)
+set(CMAKE_CXX_COMPILER ${cross_GNU_TYPE}-g++)
 # Where Debian's packages for the architecture put their libraries.
-if(NOT CMAKE_LIBRARY_ARCHITECTURE)
-    set(CMAKE_LIBRARY_ARCHITECTURE ${cross_triplet})
-endif()
+set(CMAKE_LIBRARY_ARCHITECTURE ${cross_MULTIARCH})
 # Named here, the emulator needs no binfmt registration; -L finds the
 # architecture's C library where its cross packages put it.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${cross_qemu} -L /usr/${cross_triplet})
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${cross_qemu} -L /usr/${cross_GNU_TYPE})
+# Once the project has found its compiler, that compiler must build for this
+# architecture: a file's own compiler setting could name another's.
+set(CMAKE_PROJECT_letter-triangle_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/cross-check.cmake)
