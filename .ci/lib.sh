@@ -77,18 +77,23 @@ ci_steps() {
 
 # The folder of the step $1, build/ci/STEP: its builds, its scratch and its
 # log, which .ci/run writes there, and nothing else's. .ci/run empties it
-# before the step, so that what a step leaves there stays to be read.
+# before any step starts, so that what a step leaves there stays to be read.
 use_folder() {
     folder=$PWD/build/ci/$1
     mkdir -p "$folder"
 }
 
 # Everything the tests need is installed first, so a test that did not run,
-# skipped or disabled, is a failure, and so is a run of no test.
+# skipped or disabled, is a failure, and so is a log that shows no test run:
+# none, an empty one, or one without ctest's or GoogleTest's count of the
+# tests it ran.
 all_tests_ran() {
+    [ -s "$1" ] || fail "$1: no test log, or an empty one"
     if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED|No tests were found' "$1"; then
         fail "some tests did not run"
     fi
+    grep -Eq '^[0-9]+% tests passed, [0-9]+ tests? failed out of [1-9]|^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$1" ||
+        fail "$1: no test ran"
 }
 
 # The README's commands of one kind, a line each: those under the line $1 of
