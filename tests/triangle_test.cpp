@@ -439,4 +439,32 @@ TEST_F(Triangle, ReaderLeavingEarly)
     }
 }
 
+// A file-size limit ends the run by SIGXFSZ, as for any writer; where the
+// caller ignores the signal, the failed write is reported like any other. The
+// shell names the signal, whose number differs between architectures, and
+// says so on its own standard error, not the program's.
+TEST_F(Triangle, FileSizeLimit)
+{
+    const struct {
+        const char *setup;
+        const char *status; // as the shell reports it: a signal's name, or the exit status
+        std::string message;
+    } cases[] = {
+        {"", "XFSZ", ""},
+        {"trap '' XFSZ; ", "1",
+         std::string("letter-triangle: write error: ") + std::strerror(EFBIG) + "\n"},
+    };
+    for (const auto &c : cases) {
+        const Outcome r =
+            run(std::string(c.setup) + "ulimit -f 100; (exec " + program +
+                R"( >"$DIR/out" 2>"$DIR/err"); s=$?; )"
+                R"(if [ $s -gt 128 ]; then kill -l $s; else echo $s; fi >"$DIR/status")");
+        EXPECT_TRUE(exited_with(r.status, 0)) << c.setup;
+        EXPECT_EQ(read_file(dir + "/status"), std::string(c.status) + "\n") << c.setup;
+        EXPECT_EQ(r.err, c.message) << c.setup;
+        EXPECT_GT(r.out.size(), 0U) << c.setup;
+        EXPECT_LT(r.out.size(), 501501U) << c.setup;
+    }
+}
+
 } // namespace
