@@ -52,6 +52,5 @@ add_test(NAME shellcheck COMMAND ${SHELLCHECK} -x ${shell_scripts}
 add_test(NAME mandoc COMMAND ${MANDOC} -Tlint -W warning ${PROJECT_BINARY_DIR}/letter-triangle.1)
 add_test(NAME clang-format COMMAND ${CLANG_FORMAT} --dry-run -Werror ${format_sources})
 
-# CTest gives no time limit of its own where BUILD_TESTING is off.
 set_tests_properties(clang-tidy cppcheck shellcheck mandoc clang-format PROPERTIES
     TIMEOUT ${DART_TESTING_TIMEOUT})
