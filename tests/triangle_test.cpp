@@ -231,7 +231,8 @@ TEST_F(Triangle, PrintsTheTriangleOfTheSecondItRunsIn)
 }
 
 // Seconds chosen by a preloaded clock, on both sides of 2^31 (where a 32-bit
-// time_t ends, in 2038) and past 2^32: each prints its own second's triangle.
+// time_t ends, in 2038) and past 2^32: each prints its own second's triangle,
+// whatever the time zone, far east of UTC or far west.
 // With glibc that triangle is known whole, the same on every architecture: a
 // fault that the program and the letter draw share cannot hide from it.
 TEST_F(Triangle, PrintsItsOwnTriangleInSecondsBeforeAndPast2038)
@@ -261,16 +262,19 @@ TEST_F(Triangle, PrintsItsOwnTriangleInSecondsBeforeAndPast2038)
     const struct {
         long long second;
         const char *glibc_digest; // of the whole output
+        const char *tz = "";      // the program's TZ, where not empty
     } cases[] = {
-        {1700000000, "d79b9fb720ea87d2"}, {2147483646, "779370b6fa9d2b03"},
-        {2147483647, "fb646ad3a55c3e7b"}, {2147483648, "c6d00e1282889edc"},
-        {2147483649, "70c829e4a6e70dc3"}, {4294967301, "352721df3dc2a62f"},
+        {1700000000, "d79b9fb720ea87d2"},           {1700000001, "35e01fed52593b93", "UTC-14"},
+        {1700000002, "34bd35c7c0cfac40", "UTC+12"}, {2147483646, "779370b6fa9d2b03"},
+        {2147483647, "fb646ad3a55c3e7b"},           {2147483648, "c6d00e1282889edc"},
+        {2147483649, "70c829e4a6e70dc3"},           {4294967301, "352721df3dc2a62f"},
         {4294967302, "287d5e60b724793a"},
     };
     std::string previous;
     for (const auto &c : cases) {
         setenv("SECONDS_NOW", std::to_string(c.second).c_str(), 1);
-        const Outcome r = run(env + program + R"( >"$DIR/out" 2>"$DIR/err")");
+        const std::string tz = *c.tz == '\0' ? "" : std::string("TZ=") + c.tz + " ";
+        const Outcome r = run(env + tz + program + R"( >"$DIR/out" 2>"$DIR/err")");
         EXPECT_TRUE(exited_with(r.status, 0)) << c.second;
         EXPECT_EQ(r.err, "") << c.second;
         EXPECT_TRUE(r.out == triangle_for_second(static_cast<std::time_t>(c.second)))
