@@ -27,8 +27,13 @@ set(CMAKE_CXX_COMPILER ${cross_GNU_TYPE}-g++)
 # Where Debian's packages for the architecture put their libraries.
 set(CMAKE_LIBRARY_ARCHITECTURE ${cross_MULTIARCH})
 # Named here, the emulator needs no binfmt registration; -L finds the
-# architecture's C library where its cross packages put it.
-set(CMAKE_CROSSCOMPILING_EMULATOR qemu-${cross_qemu} -L /usr/${cross_GNU_TYPE})
+# architecture's C library where its cross packages put it. Without it the
+# tests could only fail, each on its own.
+find_program(cross_emulator qemu-${cross_qemu} NO_CACHE)
+if(NOT cross_emulator)
+    message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no qemu-${cross_qemu}, its qemu-user program (Debian package qemu-user), on PATH")
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${cross_emulator} -L /usr/${cross_GNU_TYPE})
 # Once the project has found its compiler, that compiler must build for this
 # architecture: a file's own compiler setting could name another's.
 set(CMAKE_PROJECT_letter-triangle_INCLUDE ${CMAKE_CURRENT_LIST_DIR}/cross-check.cmake)
