@@ -3,12 +3,6 @@
 
 #include <ctime>
 
-// Every target includes this, so that the compiler refuses a standard below
-// the least the code is written for.
-#if __cplusplus < 201703L
-#error "letter-triangle needs C++17 or later"
-#endif
-
 // Largest value of a fifteen-bit draw: every draw lies in 0..draw_top.
 constexpr int draw_top = 32767;
 
