@@ -37,6 +37,48 @@ architectures() {
     done
 }
 
+# Those of the packages named that are not installed, for the architecture
+# after a colon, else for this machine's own or for all: one dpkg-query for
+# all. It fails where it knows one of them not at all, which is then missing.
+not_installed() {
+    local status p native
+    native=$(dpkg --print-architecture)
+    status=$'\n'$(dpkg-query -W -f='${Package}:${Architecture} ${db:Status-Status}\n' "${@%%:*}" 2>/dev/null || true)$'\n'
+    for p; do
+        if [[ $p == *:* ]]; then
+            [[ $status == *$'\n'"$p installed"$'\n'* ]] || echo "$p"
+        elif ! [[ $status == *$'\n'"$p:$native installed"$'\n'* || $status == *$'\n'"$p:all installed"$'\n'* ]]; then
+            echo "$p"
+        fi
+    done
+}
+
+# The cross compilers of the architecture $1: Debian's of its triplet, as
+# dpkg-architecture (package dpkg-dev) names it. Fails where Debian does not
+# know the architecture.
+cross_compilers() {
+    local triplet
+    # Its warning, that the machine's own cc builds for another triplet, is
+    # the point.
+    triplet=$(dpkg-architecture -a "$1" -qDEB_HOST_GNU_TYPE 2>/dev/null) || return 1
+    printf '%s\n' "g++-$triplet" "gcc-$triplet"
+}
+
+# Why the architecture $1 cannot be built here, in a few words: Debian does
+# not know it, or apt has no package of its missing cross compilers; nothing
+# where it can. apt's package names are read where a compiler is missing,
+# from the file $2, sorted, if given.
+why_not_installable() {
+    local compilers missing unknown
+    compilers=$(cross_compilers "$1") || { echo "$1 is no architecture Debian knows"; return 0; }
+    # shellcheck disable=SC2086 # one package a line, no spaces
+    missing=$(not_installed $compilers)
+    [ -n "$missing" ] || return 0
+    unknown=$(LC_ALL=C comm -13 <(if [ -n "${2:-}" ]; then cat "$2"; else apt-cache pkgnames | LC_ALL=C sort -u; fi) \
+        <(LC_ALL=C sort <<<"$missing"))
+    [ -z "$unknown" ] || echo "apt has no package $(paste -sd ' ' <<<"$unknown")"
+}
+
 # Every step, in the order of the tally: the scripts in .ci/steps/ by name,
 # then the workflow presets as CMake lists them. Fails naming a file in
 # .ci/steps/ whose name is no step's, an architecture whose presets in
@@ -84,16 +126,34 @@ use_folder() {
 }
 
 # Everything the tests need is installed first, so a test that did not run,
-# skipped or disabled, is a failure, and so is a log that shows no test run:
-# none, an empty one, or one without ctest's or GoogleTest's count of the
-# tests it ran.
+# skipped or disabled, is a failure, and so is a log that shows no test run,
+# a failed test, or fewer tests than the build defines (a preset's filter,
+# -R or -E): none, an empty one, or one without ctest's count of the tests it
+# ran, which must be the count that `ctest --show-only` gives for the build
+# folder $2 (in the configuration $3, for a multi-config build), or
+# GoogleTest's count of a run of its own, unfiltered.
 all_tests_ran() {
-    [ -s "$1" ] || fail "$1: no test log, or an empty one"
-    if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED|No tests were found' "$1"; then
-        fail "some tests did not run"
+    local log=$1 build=${2:-} config=${3:-} counts count defined
+    [ -s "$log" ] || fail "$log: no test log, or an empty one"
+    if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED|No tests were found' "$log"; then
+        fail "$log: some tests did not run"
     fi
-    grep -Eq '^[0-9]+% tests passed, [0-9]+ tests? failed out of [1-9]|^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$1" ||
-        fail "$1: no test ran"
+    if grep -E '^[0-9]+% tests passed, [1-9][0-9]* tests? failed|^\[  FAILED  \]' "$log"; then
+        fail "$log: some tests failed"
+    fi
+    counts=$(sed -n 's/^[0-9]*% tests passed, 0 tests failed out of \([1-9][0-9]*\)$/\1/p' "$log")
+    if [ -z "$counts" ]; then
+        grep -Eq '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log" || fail "$log: no test ran"
+        if grep '^Note: Google Test filter = ' "$log"; then
+            fail "$log: only the tests of a filter ran"
+        fi
+        return 0
+    fi
+    [ -n "$build" ] || fail "$log: ctest ran, but no build folder was named to count its tests"
+    defined=$(ctest --test-dir "$build" ${config:+-C "$config"} --show-only=json-v1 | jq '.tests | length')
+    for count in $counts; do
+        ((count == defined)) || fail "$log: ctest ran $count of the $defined tests that $build defines"
+    done
 }
 
 # The README's commands of one kind, a line each: those under the line $1 of
