@@ -3,6 +3,9 @@
 # of the qemu-user program that runs its programs, then includes this. The
 # rest is Debian's to say: dpkg-architecture gives the triplet of its cross
 # compilers, the folder of its libraries and the processor.
+# Configure stops, naming the file, where it sets no cross_qemu, where Debian
+# does not know its architecture, where its qemu-user program is missing, and
+# (cross-check.cmake) where its compiler builds for another architecture.
 cmake_path(GET CMAKE_PARENT_LIST_FILE STEM cross_arch)
 if(NOT cross_qemu)
     message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no set(cross_qemu ...) before it includes cross.cmake")
