@@ -156,18 +156,24 @@ all_tests_ran() {
     done
 }
 
-# The README's commands of one kind, a line each: those under the line $1 of
-# its Quick start, in the code block that follows it. Fails where there are
-# none.
-readme_commands() {
+# The commands of one kind in the document $1, a line each: those under the
+# line $3 of its section "## $2", in the code block that follows it, less the
+# block's indent, as in a list. Fails where there are none.
+document_commands() {
     local commands
-    commands=$(awk -v heading="$1" '
-        /^## / { quick = $0 == "## Quick start" }
-        quick && $0 == heading { found = 1 }
-        found && /^```/ { if (inside) exit; inside = 1; next }
-        inside { print }' README.md)
-    [ -n "$commands" ] || fail "README.md: no commands under \"$1\" in its Quick start"
+    commands=$(awk -v section="## $2" -v heading="$3" '
+        /^## / { within = $0 == section }
+        within && $0 == heading { found = 1 }
+        found && /^ *```/ { if (inside) exit; inside = 1; indent = index($0, "`") - 1; next }
+        inside { print substr($0, indent + 1) }' "$1")
+    [ -n "$commands" ] || fail "$1: no commands under \"$3\" in its $2"
     echo "$commands"
+}
+
+# The README's commands of one kind: those under the line $1 of its Quick
+# start.
+readme_commands() {
+    document_commands README.md "Quick start" "$1"
 }
 
 # The working tree's files as git sees them, tracked and untracked but not
