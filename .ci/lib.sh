@@ -53,15 +53,16 @@ not_installed() {
     done
 }
 
-# The cross compilers of the architecture $1: Debian's of its triplet, as
-# dpkg-architecture (package dpkg-dev) names it. Fails where Debian does not
-# know the architecture.
+# The cross compilers of the architecture $1: Debian's packages of its
+# triplet, as dpkg-architecture (package dpkg-dev) names it, with "-" for "_",
+# which no package name holds. Fails where Debian does not know the
+# architecture.
 cross_compilers() {
     local triplet
     # Its warning, that the machine's own cc builds for another triplet, is
     # the point.
     triplet=$(dpkg-architecture -a "$1" -qDEB_HOST_GNU_TYPE 2>/dev/null) || return 1
-    printf '%s\n' "g++-$triplet" "gcc-$triplet"
+    printf '%s\n' "g++-${triplet//_/-}" "gcc-${triplet//_/-}"
 }
 
 # Why the architecture $1 cannot be built here, in a few words: Debian does
@@ -131,28 +132,39 @@ use_folder() {
 # -R or -E): none, an empty one, or one without ctest's count of the tests it
 # ran, which must be the count that `ctest --show-only` gives for the build
 # folder $2 (in the configuration $3, for a multi-config build), or
-# GoogleTest's count of a run of its own, unfiltered.
+# GoogleTest's count of a run of its own, neither filtered nor sharded.
 all_tests_ran() {
-    local log=$1 build=${2:-} config=${3:-} counts count defined
+    local log=$1
     [ -s "$log" ] || fail "$log: no test log, or an empty one"
     if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED|No tests were found' "$log"; then
         fail "$log: some tests did not run"
     fi
-    if grep -E '^[0-9]+% tests passed, [1-9][0-9]* tests? failed|^\[  FAILED  \]' "$log"; then
+    if grep '^\[  FAILED  \]' "$log"; then
         fail "$log: some tests failed"
     fi
-    counts=$(sed -n 's/^[0-9]*% tests passed, 0 tests failed out of \([1-9][0-9]*\)$/\1/p' "$log")
-    if [ -z "$counts" ]; then
-        grep -Eq '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log" || fail "$log: no test ran"
-        if grep '^Note: Google Test filter = ' "$log"; then
-            fail "$log: only the tests of a filter ran"
-        fi
+    if grep -q '^[0-9]*% tests passed, ' "$log"; then
+        ran_every_test "$@"
         return 0
+    fi
+    grep -Eq '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log" || fail "$log: no test ran"
+    if grep -E '^Note: (Google Test filter = |This is test shard )' "$log"; then
+        fail "$log: only some of the tests ran"
+    fi
+}
+
+# Whether each ctest run in the log $1 passed, and ran as many tests as the
+# build folder $2 defines, in the configuration $3 if given.
+ran_every_test() {
+    local log=$1 build=${2:-} config=${3:-} counts count defined
+    if grep -E '^[0-9]+% tests passed, [1-9][0-9]* tests? failed' "$log"; then
+        fail "$log: some tests failed"
     fi
     [ -n "$build" ] || fail "$log: ctest ran, but no build folder was named to count its tests"
     defined=$(ctest --test-dir "$build" ${config:+-C "$config"} --show-only=json-v1 | jq '.tests | length')
+    counts=$(sed -n 's/^[0-9]*% tests passed, [0-9]* tests\{0,1\} failed out of \([0-9]*\)$/\1/p' "$log")
+    [ -n "$counts" ] || fail "$log: no count of the tests that ctest ran"
     for count in $counts; do
-        ((count == defined)) || fail "$log: ctest ran $count of the $defined tests that $build defines"
+        ((count == defined && count > 0)) || fail "$log: ctest ran $count of the $defined tests that $build defines"
     done
 }
 
