@@ -3,10 +3,7 @@
 # the source tree.
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
-# The build folders are read in this generator's layout
-# (build/letter-triangle); a step that tries another generator names it.
-export CMAKE_GENERATOR="Unix Makefiles"
-CMAKE_BUILD_PARALLEL_LEVEL=$(nproc)
+CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL
 # A failure inside $(...) fails the command that uses it, as anywhere else.
 shopt -s inherit_errexit
@@ -65,107 +62,92 @@ cross_compilers() {
     printf '%s\n' "g++-${triplet//_/-}" "gcc-${triplet//_/-}"
 }
 
-# Why the architecture $1 cannot be built here, in a few words: Debian does
-# not know it, or apt has no package of its missing cross compilers; nothing
-# where it can. apt's package names are read where a compiler is missing,
-# from the file $2, sorted, if given.
-why_not_installable() {
-    local compilers missing unknown
-    compilers=$(cross_compilers "$1") || { echo "$1 is no architecture Debian knows"; return 0; }
-    # shellcheck disable=SC2086 # one package a line, no spaces
-    missing=$(not_installed $compilers)
-    [ -n "$missing" ] || return 0
-    unknown=$(LC_ALL=C comm -13 <(if [ -n "${2:-}" ]; then cat "$2"; else apt-cache pkgnames | LC_ALL=C sort -u; fi) \
-        <(LC_ALL=C sort <<<"$missing"))
-    [ -z "$unknown" ] || echo "apt has no package $(paste -sd ' ' <<<"$unknown")"
+# The folder of the step $1, build/ci/STEP, which .ci/step empties before
+# the step starts and where it keeps the step's log.
+step_folder() {
+    mkdir -p "build/ci/$1"
+    echo "$PWD/build/ci/$1"
 }
 
-# Every step, in the order of the tally: the scripts in .ci/steps/ by name,
-# then the workflow presets as CMake lists them. Fails naming a file in
-# .ci/steps/ whose name is no step's, an architecture whose presets in
-# cmake/presets/cross.json are not its own, or a name that two steps share.
-ci_steps() {
-    local LC_COLLATE=C script listing wrong steps=()
-    if ! command -v cmake >/dev/null || ! command -v jq >/dev/null; then
-        fail "the steps are read by cmake and jq, which .ci/install-dependencies installs"
-    fi
-    for script in .ci/steps/*; do
-        [ -e "$script" ] || continue
-        if ! [[ ${script##*/} =~ ^[a-z0-9][a-z0-9-]*$ ]] || [ ! -f "$script" ]; then
-            fail "$script is no step: a step is a file named in lower-case letters, digits and hyphens"
-        fi
-        steps+=("${script##*/}")
+# The tests in ctest's JUnit record $1 that the XPath predicate $2 selects,
+# all if none is given, one a line: status, time in seconds, name.
+record_tests() {
+    local count index test
+    count=$(xmllint --xpath "count(//testcase${2:-})" "$1")
+    for ((index = 1; index <= count; index++)); do
+        test="(//testcase${2:-})[$index]"
+        printf '%s\n' "$(xmllint --xpath "concat($test/@status, ' ', $test/@time, ' ', $test/@name)" "$1")"
     done
-    # An architecture's presets only name it: its configure preset inherits
-    # the hidden cross one, which gives it its toolchain file by its name and
-    # GoogleTest's sources, and its workflow runs its own presets, so that it
-    # cannot pass under another architecture's name.
-    # shellcheck disable=SC2016 # jq's variables
-    wrong=$(architectures | jq -Rnr --slurpfile presets cmake/presets/cross.json '
-        $presets[0] as $p | inputs as $arch
-        | (select(any($p.configurePresets[]; .name == $arch and ([.inherits] | flatten) == ["cross"]
-                and has("toolchainFile") == false) | not)
-            | "cmake/presets/cross.json: no configure preset \($arch) that inherits cross alone, with no toolchain file of its own"),
-          (select(any($p.workflowPresets[]; .name == $arch and all(.steps[]; .name == $arch)) | not)
-            | "cmake/presets/cross.json: no workflow preset \($arch) whose every step is the preset \($arch)")')
-    [ -z "$wrong" ] || fail "$wrong"
-    listing=$(cmake --workflow --list-presets) || fail "cmake cannot read the presets"
-    mapfile -t -O "${#steps[@]}" steps < <(sed -n 's/^  "\([^"]*\)".*/\1/p' <<<"$listing")
-    for index in "${!steps[@]}"; do
-        one_of "${steps[index]}" "${steps[@]:index+1}" &&
-            fail "two steps are named ${steps[index]}: a script in .ci/steps/ and a workflow preset"
-    done
-    printf '%s\n' "${steps[@]}"
 }
 
-# The folder of the step $1, build/ci/STEP: its builds, its scratch and its
-# log, which .ci/run writes there, and nothing else's. .ci/run empties it
-# before any step starts, so that what a step leaves there stays to be read.
-use_folder() {
-    folder=$PWD/build/ci/$1
-    mkdir -p "$folder"
+# The first three of the lines given, joined, and how many more there are.
+a_few() {
+    local count
+    count=$(wc -l <<<"$1")
+    echo "$(head -n 3 <<<"$1" | paste -sd , | sed 's/,/, /g')$( ((count <= 3)) || echo " and $((count - 3)) more")"
 }
 
-# Everything the tests need is installed first, so a test that did not run,
-# skipped or disabled, is a failure, and so is a log that shows no test run,
-# a failed test, or fewer tests than the build defines (a preset's filter,
-# -R or -E): none, an empty one, or one without ctest's count of the tests it
-# ran, which must be the count that `ctest --show-only` gives for the build
-# folder $2 (in the configuration $3, for a multi-config build), or
-# GoogleTest's count of a run of its own, neither filtered nor sharded.
-all_tests_ran() {
-    local log=$1
-    [ -s "$log" ] || fail "$log: no test log, or an empty one"
-    if grep -E '\(Skipped\)|\[  SKIPPED \]|\(Disabled\)|Not Run|did not run|YOU HAVE [0-9]+ DISABLED|No tests were found' "$log"; then
-        fail "$log: some tests did not run"
-    fi
-    if grep '^\[  FAILED  \]' "$log"; then
-        fail "$log: some tests failed"
-    fi
-    if grep -q '^[0-9]*% tests passed, ' "$log"; then
-        ran_every_test "$@"
-        return 0
-    fi
-    grep -Eq '^\[==========\] [1-9][0-9]* tests? from .* ran\.' "$log" || fail "$log: no test ran"
-    if grep -E '^Note: (Google Test filter = |This is test shard )' "$log"; then
-        fail "$log: only some of the tests ran"
-    fi
-}
-
-# Whether each ctest run in the log $1 passed, and ran as many tests as the
-# build folder $2 defines, in the configuration $3 if given.
-ran_every_test() {
-    local log=$1 build=${2:-} config=${3:-} counts count defined
-    if grep -E '^[0-9]+% tests passed, [1-9][0-9]* tests? failed' "$log"; then
-        fail "$log: some tests failed"
-    fi
-    [ -n "$build" ] || fail "$log: ctest ran, but no build folder was named to count its tests"
+# Whether ctest's record $1 of a run in the build folder $2 (in the
+# configuration $3 of a multi-config build) shows every test that the build
+# defines run and passed, but for the tests named after it, which must be
+# the ones skipped.
+check_record() {
+    local record=$1 build=$2 config=${3:-} defined recorded failed others skipped
+    shift $(($# < 3 ? $# : 3))
+    [ -s "$record" ] || fail "$record: ctest kept no record of its run"
     defined=$(ctest --test-dir "$build" ${config:+-C "$config"} --show-only=json-v1 | jq '.tests | length')
-    counts=$(sed -n 's/^[0-9]*% tests passed, [0-9]* tests\{0,1\} failed out of \([0-9]*\)$/\1/p' "$log")
-    [ -n "$counts" ] || fail "$log: no count of the tests that ctest ran"
-    for count in $counts; do
-        ((count == defined && count > 0)) || fail "$log: ctest ran $count of the $defined tests that $build defines"
-    done
+    recorded=$(xmllint --xpath 'count(//testcase)' "$record")
+    failed=$(record_tests "$record" '[@status="fail"]' | cut -d ' ' -f 3-)
+    [ -z "$failed" ] || fail "tests failed: $(a_few "$failed")"
+    others=$(record_tests "$record" '[@status!="run" and @status!="notrun"]' | cut -d ' ' -f 1,3-)
+    [ -z "$others" ] || fail "tests did not run: $(a_few "$others")"
+    skipped=$(record_tests "$record" '[@status="notrun"]' | cut -d ' ' -f 3- | LC_ALL=C sort)
+    if [ "$skipped" != "$(printf '%s\n' "$@" | LC_ALL=C sort | sed '/^$/d')" ]; then
+        fail "tests skipped: ${skipped:+$(a_few "$skipped")}${skipped:-none}; to be skipped: ${*:-none}"
+    fi
+    ((recorded == defined && defined > 0)) || fail "ctest ran $recorded of the $defined tests that $build defines"
+    echo "$build: ctest ran all $defined tests${1:+, skipping $*}"
+}
+
+# Runs every test of the build folder $1 (in the configuration $2 of a
+# multi-config build): each must run and pass.
+run_every_test() {
+    local status=0
+    ctest --test-dir "$1" ${2:+-C "$2"} --output-on-failure --no-tests=error --output-junit junit.xml || status=$?
+    check_record "$1/junit.xml" "$1" "${2:-}"
+    ((status == 0)) || fail "ctest exited $status"
+}
+
+# CMake's first error in the log $1, its lines joined.
+first_cmake_error() {
+    awk 'inside && (/^  / || /^$/) { sub(/^ +/, ""); if ($0 != "") text = text (text ? " " : "") $0; next }
+        inside { exit }
+        /^CMake Error/ { inside = 1; if (sub(/^CMake Error: /, "")) text = $0; next }
+        END { print text }' "$1"
+}
+
+# The workflow preset $1, configured afresh, built and tested, its output
+# also in the log $2: every test that its build defines must run and pass,
+# in the configuration $3 of a multi-config build. Fails saying which of
+# configure, build and test failed.
+run_workflow() {
+    local preset=$1 log=$2 config=${3:-} status=0 phase build
+    touch "$log.start"
+    cmake --workflow --preset "$preset" --fresh 2>&1 | tee "$log" || status=$?
+    # cmake --workflow names each of its steps as it starts it, and ctest the
+    # folder it tests.
+    phase=$(sed -n 's/^Executing workflow step [0-9]* of [0-9]*: \([a-z]*\) preset .*/\1/p' "$log" | tail -n 1)
+    build=$(sed -n 's/^Test project //p' "$log")
+    case $status:$phase in
+    0:test | [1-9]*:test) ;;
+    [1-9]*:configure) fail "configure failed: $(first_cmake_error "$log")" ;;
+    [1-9]*:*) fail "${phase:-the workflow} failed" ;;
+    *) fail "the workflow ran no tests" ;;
+    esac
+    [ "$build/junit.xml" -nt "$log.start" ] ||
+        fail "its test preset keeps no record of the run (outputJUnitFile, as the base preset has it)"
+    check_record "$build/junit.xml" "$build" "$config"
+    ((status == 0)) || fail "the workflow exited $status"
 }
 
 # The commands of one kind in the document $1, a line each: those under the
@@ -188,6 +170,12 @@ readme_commands() {
     document_commands README.md "Quick start" "$1"
 }
 
+# The README's test command, its ctest keeping a record of the run in
+# build/junit.xml.
+readme_test_command() {
+    echo "$(readme_commands "Build and run the tests:") --output-junit junit.xml"
+}
+
 # The working tree's files as git sees them, tracked and untracked but not
 # ignored, copied into the folder $1, for a step whose build folders must
 # not meet the presets' own. A tracked file that was deleted is left out.
@@ -199,4 +187,15 @@ copy_tree() {
                 printf '%s\0' "$file"
             fi
         done | xargs -0 -r cp -P --parents -t "$1" --
+}
+
+# Every entry under the folder $1, but .git and the folders named after it:
+# its type, mode, time, path and a link's target, then each file's checksum.
+tree_state() {
+    local pruned=(-path ./.git) name
+    for name in "${@:2}"; do
+        pruned+=(-o -path "./$name")
+    done
+    (cd "$1" && find . \( "${pruned[@]}" \) -prune -o -printf '%y %m %T@ %p %l\n' | LC_ALL=C sort &&
+        find . \( "${pruned[@]}" \) -prune -o -type f -print0 | LC_ALL=C sort -z | xargs -0 -r sha256sum --)
 }

@@ -32,6 +32,7 @@ set_target_properties(letter_draw letter-triangle PROPERTIES EXPORT_COMPILE_COMM
 file(GLOB program_sources ${PROJECT_SOURCE_DIR}/src/*.cpp)
 file(GLOB shell_scripts LIST_DIRECTORIES false ${PROJECT_SOURCE_DIR}/tests/*.sh
     ${PROJECT_SOURCE_DIR}/.ci/* ${PROJECT_SOURCE_DIR}/.ci/steps/* ${PROJECT_SOURCE_DIR}/bench/run)
+list(FILTER shell_scripts EXCLUDE REGEX "/CMakeLists[.]txt$")
 
 # A tool that is missing leaves its test's command NOTFOUND: ctest then
 # reports the test Not Run, which fails the run.
