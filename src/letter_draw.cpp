@@ -8,8 +8,6 @@ namespace {
 
 constexpr char alphabet[] = "XYZU";
 constexpr int last_index = sizeof alphabet - 2; // sizeof counts the closing zero
-constexpr double letter_count = 4.0;
-constexpr double draw_scale = draw_top;
 
 } // namespace
 
@@ -26,12 +24,13 @@ char draw_letter()
 int fifteen_bit_draw(int draw, int generator_max)
 {
     // Keep the top fifteen bits: a wider generator's high bits are its best.
-    return draw / (generator_max / (draw_top + 1) + 1);
+    return draw / (generator_max / (draw_max + 1) + 1);
 }
 
 char letter_for_draw(int draw)
 {
     // The top draw scales to exactly 4.0, one past the last letter.
-    const int index = static_cast<int>(static_cast<double>(draw) * letter_count / draw_scale);
+    const int index =
+        static_cast<int>(static_cast<double>(draw) * (sizeof alphabet - 1) / draw_max);
     return alphabet[std::min(index, last_index)];
 }

@@ -3,8 +3,8 @@
 
 #include <ctime>
 
-// Largest value of a fifteen-bit draw: every draw lies in 0..draw_top.
-constexpr int draw_top = 32767;
+// Largest value of a fifteen-bit draw: every draw lies in 0..draw_max.
+constexpr int draw_max = 32767;
 
 // Seeds the random source, before the first draw_letter; seeding again with
 // the same seconds starts the same sequence again.
@@ -13,7 +13,7 @@ void seed_letters(std::time_t seconds);
 // One letter of "XYZU", from one draw of the random source.
 char draw_letter();
 
-// Reduces a draw of a generator whose range is 0..generator_max to 0..draw_top.
+// Reduces a draw of a generator whose range is 0..generator_max to 0..draw_max.
 // Each result is equally likely when generator_max + 1 is a power of two of at
 // least 32768.
 int fifteen_bit_draw(int draw, int generator_max);

@@ -60,10 +60,8 @@ int main()
         if (std::fwrite(line, 1, length, stdout) != length) {
             keep_first_error(first_error);
         }
-        // A call of its own: on a terminal's line-buffered stream the newline
-        // is what writes the line, and putc reports that write's failure with
-        // its errno; an fwrite given the newline too may count the line
-        // written, leaving only the error flag, without the reason.
+        // Its own call: on a terminal the newline writes the line, and putc
+        // gives that write's errno, which an fwrite holding it may not.
         if (putc_unlocked('\n', stdout) == EOF) {
             keep_first_error(first_error);
         }

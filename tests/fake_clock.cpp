@@ -2,19 +2,44 @@
 // second in FAKE_CLOCK_SECONDS, so a test can choose any second, 2038 and
 // later among them. No header declares time() here, since on a 32-bit system
 // with 64-bit time that name is redirected to another symbol.
+// It also stands in for getenv, since the program reads no environment
+// variable: a call is reported on standard error, which the test wants empty.
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+extern char **environ; // POSIX, in no C++ header
 
 namespace {
 
+// Read straight from environ, so that only the program's own getenv calls are
+// reported.
+char *environment_value(const char *name)
+{
+    const std::size_t length = std::strlen(name);
+    for (char **entry = environ; entry != nullptr && *entry != nullptr; ++entry) {
+        if (std::strncmp(*entry, name, length) == 0 && (*entry)[length] == '=') {
+            return *entry + length + 1;
+        }
+    }
+    return nullptr;
+}
+
 long long fake_seconds()
 {
-    const char *text = std::getenv("FAKE_CLOCK_SECONDS");
+    const char *text = environment_value("FAKE_CLOCK_SECONDS");
     return text == nullptr ? 0 : std::strtoll(text, nullptr, 10);
 }
 
 } // namespace
+
+extern "C" char *getenv(const char *name)
+{
+    std::fprintf(stderr, "fake_clock: the program called getenv(\"%s\")\n", name);
+    return environment_value(name);
+}
 
 // What 32-bit glibc calls for time() when built with 64-bit time.
 extern "C" long long __time64(long long *result)

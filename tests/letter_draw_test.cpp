@@ -32,7 +32,7 @@ TEST(LetterForDraw, QuarterBoundaries)
 TEST(LetterForDraw, WholeRangeGivesEachLetterAQuarter)
 {
     std::map<char, int> counts;
-    for (int draw = 0; draw <= draw_top; ++draw) {
+    for (int draw = 0; draw <= draw_max; ++draw) {
         ++counts[letter_for_draw(draw)];
     }
     const std::map<char, int> quarters = {{'X', 8192}, {'Y', 8192}, {'Z', 8192}, {'U', 8192}};
@@ -43,15 +43,15 @@ TEST(LetterForDraw, WholeRangeGivesEachLetterAQuarter)
 TEST(FifteenBitDraw, SpreadsEvenlyOverSmallRanges)
 {
     for (const int generator_max : {32767, 65535, (1 << 20) - 1}) {
-        std::vector<int> counts(draw_top + 1);
+        std::vector<int> counts(draw_max + 1);
         for (int draw = 0; draw <= generator_max; ++draw) {
             const int reduced = fifteen_bit_draw(draw, generator_max);
             ASSERT_GE(reduced, 0) << "max " << generator_max << " draw " << draw;
-            ASSERT_LE(reduced, draw_top) << "max " << generator_max << " draw " << draw;
+            ASSERT_LE(reduced, draw_max) << "max " << generator_max << " draw " << draw;
             ++counts[static_cast<std::size_t>(reduced)];
         }
-        const int expected = (generator_max + 1) / (draw_top + 1);
-        for (int value = 0; value <= draw_top; ++value) {
+        const int expected = (generator_max + 1) / (draw_max + 1);
+        for (int value = 0; value <= draw_max; ++value) {
             ASSERT_EQ(counts[static_cast<std::size_t>(value)], expected)
                 << "max " << generator_max << " value " << value;
         }
@@ -60,7 +60,7 @@ TEST(FifteenBitDraw, SpreadsEvenlyOverSmallRanges)
 
 TEST(FifteenBitDraw, RandMaxOf15BitsIsUnchanged)
 {
-    for (int draw = 0; draw <= draw_top; ++draw) {
+    for (int draw = 0; draw <= draw_max; ++draw) {
         ASSERT_EQ(fifteen_bit_draw(draw, 32767), draw);
     }
 }
@@ -72,7 +72,7 @@ TEST(FifteenBitDraw, SpreadsEvenlyOver31Bits)
     const int generator_max = 2147483647;
     const int block = 65536;
     int previous = -1;
-    for (int value = 0; value <= draw_top; ++value) {
+    for (int value = 0; value <= draw_max; ++value) {
         const int first = value * block;
         const int last = first + (block - 1);
         ASSERT_EQ(fifteen_bit_draw(first, generator_max), value);
