@@ -139,7 +139,7 @@ run_workflow() {
     phase=$(sed -n 's/^Executing workflow step [0-9]* of [0-9]*: \([a-z]*\) preset .*/\1/p' "$log" | tail -n 1)
     build=$(sed -n 's/^Test project //p' "$log")
     case $status:$phase in
-    0:test | [1-9]*:test) ;;
+    *:test) ;;
     [1-9]*:configure) fail "configure failed: $(first_cmake_error "$log")" ;;
     [1-9]*:*) fail "${phase:-the workflow} failed" ;;
     *) fail "the workflow ran no tests" ;;
