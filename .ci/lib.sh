@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Shared by .ci/run and its steps: each sources it, and runs from the top of
-# the source tree.
+# Shared by the scripts in .ci/: each sources it, and runs from the top of the
+# source tree.
 cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit
 
 CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
@@ -87,7 +87,7 @@ a_few() {
     echo "$(head -n 3 <<<"$1" | paste -sd , | sed 's/,/, /g')$( ((count <= 3)) || echo " and $((count - 3)) more")"
 }
 
-# Whether ctest's record $1 of a run in the build folder $2 (in the
+# Fails unless ctest's record $1 of a run in the build folder $2 (in the
 # configuration $3 of a multi-config build) shows every test that the build
 # defines run and passed, but for the tests named after it, which must be
 # the ones skipped.
@@ -99,11 +99,11 @@ check_record() {
     recorded=$(xmllint --xpath 'count(//testcase)' "$record")
     failed=$(record_tests "$record" '[@status="fail"]' | cut -d ' ' -f 3-)
     [ -z "$failed" ] || fail "tests failed: $(a_few "$failed")"
-    others=$(record_tests "$record" '[@status!="run" and @status!="notrun"]' | cut -d ' ' -f 1,3-)
+    others=$(record_tests "$record" '[@status!="run" and @status!="notrun" and @status!="fail"]' | cut -d ' ' -f 1,3-)
     [ -z "$others" ] || fail "tests did not run: $(a_few "$others")"
     skipped=$(record_tests "$record" '[@status="notrun"]' | cut -d ' ' -f 3- | LC_ALL=C sort)
     if [ "$skipped" != "$(printf '%s\n' "$@" | LC_ALL=C sort | sed '/^$/d')" ]; then
-        fail "tests skipped: ${skipped:+$(a_few "$skipped")}${skipped:-none}; to be skipped: ${*:-none}"
+        fail "tests skipped: $(a_few "${skipped:-none}"); to be skipped: ${*:-none}"
     fi
     ((recorded == defined && defined > 0)) || fail "ctest ran $recorded of the $defined tests that $build defines"
     echo "$build: ctest ran all $defined tests${1:+, skipping $*}"
