@@ -103,7 +103,7 @@ check_record() {
     [ -z "$others" ] || fail "tests did not run: $(a_few "$others")"
     skipped=$(record_tests "$record" '[@status="notrun"]' | cut -d ' ' -f 3- | LC_ALL=C sort)
     if [ "$skipped" != "$(printf '%s\n' "$@" | LC_ALL=C sort | sed '/^$/d')" ]; then
-        fail "tests skipped: $(a_few "${skipped:-none}"); to be skipped: ${*:-none}"
+        fail "tests skipped or not run: $(a_few "${skipped:-none}"); to be skipped: ${*:-none}"
     fi
     ((recorded == defined && defined > 0)) || fail "ctest ran $recorded of the $defined tests that $build defines"
     echo "$build: ctest ran all $defined tests${1:+, skipping $*}"
