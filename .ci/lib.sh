@@ -13,16 +13,6 @@ fail() {
     exit 1
 }
 
-# Whether the word $1 is one of the words after it.
-one_of() {
-    local word=$1 other
-    shift
-    for other; do
-        [ "$other" = "$word" ] && return 0
-    done
-    return 1
-}
-
 # The other architectures: a toolchain file each in cmake/toolchains/, named
 # as Debian names the architecture.
 architectures() {
@@ -34,34 +24,6 @@ architectures() {
     done
 }
 
-# Those of the packages named that are not installed, for the architecture
-# after a colon, else for this machine's own or for all: one dpkg-query for
-# all. It fails where it knows one of them not at all, which is then missing.
-not_installed() {
-    local status p native
-    native=$(dpkg --print-architecture)
-    status=$'\n'$(dpkg-query -W -f='${Package}:${Architecture} ${db:Status-Status}\n' "${@%%:*}" 2>/dev/null || true)$'\n'
-    for p; do
-        if [[ $p == *:* ]]; then
-            [[ $status == *$'\n'"$p installed"$'\n'* ]] || echo "$p"
-        elif ! [[ $status == *$'\n'"$p:$native installed"$'\n'* || $status == *$'\n'"$p:all installed"$'\n'* ]]; then
-            echo "$p"
-        fi
-    done
-}
-
-# The cross compilers of the architecture $1: Debian's packages of its
-# triplet, as dpkg-architecture (package dpkg-dev) names it, with "-" for "_",
-# which no package name holds. Fails where Debian does not know the
-# architecture.
-cross_compilers() {
-    local triplet
-    # Its warning, that the machine's own cc builds for another triplet, is
-    # the point.
-    triplet=$(dpkg-architecture -a "$1" -qDEB_HOST_GNU_TYPE 2>/dev/null) || return 1
-    printf '%s\n' "g++-${triplet//_/-}" "gcc-${triplet//_/-}"
-}
-
 # The folder of the step $1, build/ci/STEP, which .ci/step empties before
 # the step starts and where it keeps the step's log.
 step_folder() {
@@ -70,52 +32,51 @@ step_folder() {
 }
 
 # The tests in ctest's JUnit record $1 that the XPath predicate $2 selects,
-# all if none is given, one a line: status, time in seconds, name.
+# all if none is given, one a line: status, time in seconds, name. One
+# xmllint gives their attributes, a line each, in the order ctest writes them:
+# name, time, status.
 record_tests() {
-    local count index test
-    count=$(xmllint --xpath "count(//testcase${2:-})" "$1")
-    for ((index = 1; index <= count; index++)); do
-        test="(//testcase${2:-})[$index]"
-        printf '%s\n' "$(xmllint --xpath "concat($test/@status, ' ', $test/@time, ' ', $test/@name)" "$1")"
-    done
-}
-
-# The first three of the lines given, joined, and how many more there are.
-a_few() {
-    local count
-    count=$(wc -l <<<"$1")
-    echo "$(head -n 3 <<<"$1" | paste -sd , | sed 's/,/, /g')$( ((count <= 3)) || echo " and $((count - 3)) more")"
+    local found status=0
+    found=$(xmllint --xpath "//testcase${2:-}/@*[name() = 'name' or name() = 'time' or name() = 'status']" \
+        "$1" 2>/dev/null) || status=$?
+    # xmllint exits 10 where nothing is selected.
+    ((status == 0 || status == 10)) || fail "$1: xmllint cannot read it"
+    sed -n 's/^ *[a-z]*="\(.*\)"$/\1/p' <<<"$found" | paste -d ' ' - - - | sed 's/^\(.*\) \([^ ]*\) \([^ ]*\)$/\3 \2 \1/'
 }
 
 # Fails unless ctest's record $1 of a run in the build folder $2 (in the
 # configuration $3 of a multi-config build) shows every test that the build
 # defines run and passed, but for the tests named after it, which must be
-# the ones skipped.
+# the ones skipped. The record's own counts say whether any did not.
 check_record() {
-    local record=$1 build=$2 config=${3:-} defined recorded failed others skipped
+    local record=$1 build=$2 config=${3:-} counts tests failures disabled defined expected
     shift $(($# < 3 ? $# : 3))
     [ -s "$record" ] || fail "$record: ctest kept no record of its run"
-    defined=$(ctest --test-dir "$build" ${config:+-C "$config"} --show-only=json-v1 | jq '.tests | length')
-    recorded=$(xmllint --xpath 'count(//testcase)' "$record")
-    failed=$(record_tests "$record" '[@status="fail"]' | cut -d ' ' -f 3-)
-    [ -z "$failed" ] || fail "tests failed: $(a_few "$failed")"
-    others=$(record_tests "$record" '[@status!="run" and @status!="notrun" and @status!="fail"]' | cut -d ' ' -f 1,3-)
-    [ -z "$others" ] || fail "tests did not run: $(a_few "$others")"
-    skipped=$(record_tests "$record" '[@status="notrun"]' | cut -d ' ' -f 3- | LC_ALL=C sort)
-    if [ "$skipped" != "$(printf '%s\n' "$@" | LC_ALL=C sort | sed '/^$/d')" ]; then
-        fail "tests skipped or not run: $(a_few "${skipped:-none}"); to be skipped: ${*:-none}"
+    # The names of the tests of a status: the first three, and how many more.
+    named() {
+        record_tests "$record" "[@status=\"$1\"]" | cut -d ' ' -f 3- | awk 'NR <= 3 { names = names (NR > 1 ? ", " : "") $0 }
+            END { print NR ? names (NR > 3 ? " and " NR - 3 " more" : "") : "none" }'
+    }
+    counts=$(xmllint --xpath \
+        'concat(/testsuite/@tests, " ", /testsuite/@failures, " ", /testsuite/@disabled)' \
+        "$record") || fail "$record: xmllint cannot read it"
+    read -r tests failures disabled <<<"$counts"
+    ((failures == 0)) || fail "tests failed: $(named fail)"
+    ((disabled == 0)) || fail "tests did not run, disabled: $(named disabled)"
+    expected=$(printf '%s\n' "$@" | sed '/^$/d' | LC_ALL=C sort)
+    if [ "$(record_tests "$record" '[@status="notrun"]' | cut -d ' ' -f 3- | LC_ALL=C sort)" != "$expected" ]; then
+        fail "tests skipped or not run: $(named notrun); to be skipped: ${*:-none}"
     fi
-    ((recorded == defined && defined > 0)) || fail "ctest ran $recorded of the $defined tests that $build defines"
+    defined=$(ctest --test-dir "$build" ${config:+-C "$config"} --show-only=json-v1 | jq '.tests | length')
+    ((tests == defined && defined > 0)) || fail "ctest ran $tests of the $defined tests that $build defines"
     echo "$build: ctest ran all $defined tests${1:+, skipping $*}"
 }
 
 # Runs every test of the build folder $1 (in the configuration $2 of a
-# multi-config build): each must run and pass.
+# multi-config build): each must run and pass, as its record shows.
 run_every_test() {
-    local status=0
-    ctest --test-dir "$1" ${2:+-C "$2"} --output-on-failure --no-tests=error --output-junit junit.xml || status=$?
+    ctest --test-dir "$1" ${2:+-C "$2"} --output-on-failure --output-junit junit.xml || true
     check_record "$1/junit.xml" "$1" "${2:-}"
-    ((status == 0)) || fail "ctest exited $status"
 }
 
 # CMake's first error in the log $1, its lines joined.
@@ -126,28 +87,42 @@ first_cmake_error() {
         END { print text }' "$1"
 }
 
-# The workflow preset $1, configured afresh, built and tested, its output
-# also in the log $2: every test that its build defines must run and pass,
-# in the configuration $3 of a multi-config build. Fails saying which of
-# configure, build and test failed.
+# The compiler's or the linker's first error in the build log $1, paths
+# from the top of the tree, or "build failed" where it holds none.
+first_build_error() {
+    local error
+    error=$(grep -m 1 -E ': (fatal )?error: |: undefined reference to |/ld: cannot find ' "$1") || true
+    echo "build failed${error:+: ${error#"$PWD/"}}"
+}
+
+# The workflow preset $1 in its build folder, build/PRESET, removed first so
+# that no test of an earlier configure counts as its own, then configured,
+# built and tested, its output kept in the log $2: every test that its build
+# defines must run and pass, in the configuration $3 of a multi-config
+# build. Fails saying which of configure, build and test failed, and why.
 run_workflow() {
-    local preset=$1 log=$2 config=${3:-} status=0 phase build
-    touch "$log.start"
-    cmake --workflow --preset "$preset" --fresh 2>&1 | tee "$log" || status=$?
-    # cmake --workflow names each of its steps as it starts it, and ctest the
-    # folder it tests.
+    local preset=$1 log=$2 config=${3:-} build=build/$1 status=0 phase said
+    rm -rf "$build"
+    cmake --workflow --preset "$preset" >"$log" 2>&1 || status=$?
+    cat "$log"
+    # cmake --workflow names each of its steps as it starts it.
     phase=$(sed -n 's/^Executing workflow step [0-9]* of [0-9]*: \([a-z]*\) preset .*/\1/p' "$log" | tail -n 1)
-    build=$(sed -n 's/^Test project //p' "$log")
     case $status:$phase in
     *:test) ;;
     [1-9]*:configure) fail "configure failed: $(first_cmake_error "$log")" ;;
+    [1-9]*:build) fail "$(first_build_error "$log")" ;;
     [1-9]*:*) fail "${phase:-the workflow} failed" ;;
     *) fail "the workflow ran no tests" ;;
     esac
-    [ "$build/junit.xml" -nt "$log.start" ] ||
-        fail "its test preset keeps no record of the run (outputJUnitFile, as the base preset has it)"
+    # A test program that cannot run fails ctest's listing of its tests,
+    # which then keeps no record; what the program said comes just before.
+    if [ ! -e "$build/junit.xml" ] && grep -q '^CMake Error' "$log"; then
+        said=$(sed -n '/^Test project /,/^CMake Error/{/^Test project \|^CMake Error/!p}' "$log" | awk NF | paste -sd ' ')
+        fail "its tests could not be listed or run: ${said:+$said; }$(first_cmake_error "$log")"
+    fi
+    [ -e "$build/junit.xml" ] ||
+        fail "no record of its tests in $build: its configure preset must be its namesake, and its test preset inherit base, which keeps the record"
     check_record "$build/junit.xml" "$build" "$config"
-    ((status == 0)) || fail "the workflow exited $status"
 }
 
 # The commands of one kind in the document $1, a line each: those under the
@@ -162,18 +137,6 @@ document_commands() {
         inside { print substr($0, indent + 1) }' "$1")
     [ -n "$commands" ] || fail "$1: no commands under \"$3\" in its $2"
     echo "$commands"
-}
-
-# The README's commands of one kind: those under the line $1 of its Quick
-# start.
-readme_commands() {
-    document_commands README.md "Quick start" "$1"
-}
-
-# The README's test command, its ctest keeping a record of the run in
-# build/junit.xml.
-readme_test_command() {
-    echo "$(readme_commands "Build and run the tests:") --output-junit junit.xml"
 }
 
 # The working tree's files as git sees them, tracked and untracked but not
