@@ -1,3 +1,7 @@
+// End-to-end tests of the built program: the triangle's shape, the triangle
+// of the second it runs in and, on glibc, known ones before and past 2038,
+// and its exit status and message where output is lost, a reader leaves
+// early or a file-size limit is reached.
 // Runs the built program through sh, the first on PATH, so each case reads as
 // it would be typed. The program's path and the scratch folder reach the shell
 // as the variables PROGRAM and DIR, always quoted, so a path with a space works.
