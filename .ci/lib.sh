@@ -87,9 +87,9 @@ first_cmake_error() {
         END { print text }' "$1"
 }
 
-# The compiler's or the linker's first error in the build log $1, paths
-# from the top of the tree, or "build failed" where it holds none.
-first_build_error() {
+# "build failed", with the compiler's or the linker's first error in the
+# build log $1 where it holds one, its path from the top of the tree.
+build_failed() {
     local error
     error=$(grep -m 1 -E ': (fatal )?error: |: undefined reference to |/ld: cannot find ' "$1") || true
     echo "build failed${error:+: ${error#"$PWD/"}}"
@@ -110,7 +110,7 @@ run_workflow() {
     case $status:$phase in
     *:test) ;;
     [1-9]*:configure) fail "configure failed: $(first_cmake_error "$log")" ;;
-    [1-9]*:build) fail "$(first_build_error "$log")" ;;
+    [1-9]*:build) fail "$(build_failed "$log")" ;;
     [1-9]*:*) fail "${phase:-the workflow} failed" ;;
     *) fail "the workflow ran no tests" ;;
     esac
