@@ -4,8 +4,9 @@
 # rest is Debian's to say: dpkg-architecture gives the triplet of its cross
 # compilers, the folder of its libraries and the processor.
 # Configure stops, naming the file, where it sets no cross_qemu, where Debian
-# does not know its architecture, where its qemu-user program is missing, and
-# (cross-check.cmake) where its compiler builds for another architecture.
+# does not know its architecture, where its cross compilers or its qemu-user
+# program are missing, and (cross-check.cmake) where its compiler builds for
+# another architecture.
 cmake_path(GET CMAKE_PARENT_LIST_FILE STEM cross_arch)
 if(NOT cross_qemu)
     message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no set(cross_qemu ...) before it includes cross.cmake")
@@ -27,6 +28,18 @@ set(CMAKE_SYSTEM_PROCESSOR ${cross_GNU_CPU})
 # from its sources.
 set(CMAKE_C_COMPILER ${cross_GNU_TYPE}-gcc)
 set(CMAKE_CXX_COMPILER ${cross_GNU_TYPE}-g++)
+# Named with its package before CMake's own check, which names none and
+# advises setting CXX, a variable that CI's fixed environment drops.
+foreach(compiler IN ITEMS g++ gcc)
+    # find_program skips its search where the variable is set, as by the turn
+    # before.
+    unset(cross_compiler)
+    find_program(cross_compiler ${cross_GNU_TYPE}-${compiler} NO_CACHE)
+    if(NOT cross_compiler)
+        string(REPLACE _ - package ${compiler}-${cross_GNU_TYPE})
+        message(FATAL_ERROR "${CMAKE_PARENT_LIST_FILE}: no ${cross_GNU_TYPE}-${compiler}, its cross compiler (Debian package ${package}), on PATH")
+    endif()
+endforeach()
 # Where Debian's packages for the architecture put their libraries.
 set(CMAKE_LIBRARY_ARCHITECTURE ${cross_MULTIARCH})
 # Named here, the emulator needs no binfmt registration; -L finds the
