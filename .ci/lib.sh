@@ -95,15 +95,21 @@ build_failed() {
     echo "build failed${error:+: ${error#"$PWD/"}}"
 }
 
-# The workflow preset $1 in its build folder, build/PRESET, removed first so
-# that no test of an earlier configure counts as its own, then configured,
-# built and tested, its output kept in the log $2: every test that its build
-# defines must run and pass, in the configuration $3 of a multi-config
-# build. Fails saying which of configure, build and test failed, and why.
+# The workflow preset $1 in its build folder, build/PRESET, configured
+# afresh, built and tested, its output kept in the log $2: every test that
+# its build defines must run and pass, in the configuration $3 of a
+# multi-config build. Fails saying which of configure, build and test
+# failed, and why.
 run_workflow() {
     local preset=$1 log=$2 config=${3:-} build=build/$1 status=0 phase said
-    rm -rf "$build"
-    cmake --workflow --preset "$preset" >"$log" 2>&1 || status=$?
+    # ctest reads the tests from CTestTestfile.cmake files, which a configure
+    # writes only where it defines tests, so that those of an earlier one
+    # would count as this one's: they go first, with the last record.
+    if [ -d "$build" ]; then
+        find "$build" -name CTestTestfile.cmake -delete
+        rm -f "$build/junit.xml"
+    fi
+    cmake --workflow --preset "$preset" --fresh >"$log" 2>&1 || status=$?
     cat "$log"
     # cmake --workflow names each of its steps as it starts it.
     phase=$(sed -n 's/^Executing workflow step [0-9]* of [0-9]*: \([a-z]*\) preset .*/\1/p' "$log" | tail -n 1)
