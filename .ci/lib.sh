@@ -68,7 +68,8 @@ check_record() {
         fail "tests skipped or not run: $(named notrun); to be skipped: ${*:-none}"
     fi
     defined=$(ctest --test-dir "$build" ${config:+-C "$config"} --show-only=json-v1 | jq '.tests | length')
-    ((tests == defined && defined > 0)) || fail "ctest ran $tests of the $defined tests that $build defines"
+    ((defined > 0)) || fail "$build defines no tests"
+    ((tests == defined)) || fail "ctest ran $tests of the $defined tests that $build defines"
     echo "$build: ctest ran all $defined tests${1:+, skipping $*}"
 }
 
@@ -103,7 +104,7 @@ build_failed() {
 run_workflow() {
     local preset=$1 log=$2 config=${3:-} build=build/$1 status=0 phase said
     # ctest reads the tests from CTestTestfile.cmake files, which a configure
-    # writes only where it defines tests, so that those of an earlier one
+    # writes only where it enables testing, so that those of an earlier one
     # would count as this one's: they go first, with the last record.
     if [ -d "$build" ]; then
         find "$build" -name CTestTestfile.cmake -delete
@@ -114,7 +115,7 @@ run_workflow() {
     # cmake --workflow names each of its steps as it starts it.
     phase=$(sed -n 's/^Executing workflow step [0-9]* of [0-9]*: \([a-z]*\) preset .*/\1/p' "$log" | tail -n 1)
     case $status:$phase in
-    *:test) ;;
+    *:test) ;; # its record says how the tests went
     [1-9]*:configure) fail "configure failed: $(first_cmake_error "$log")" ;;
     [1-9]*:build) fail "$(build_failed "$log")" ;;
     [1-9]*:*) fail "${phase:-the workflow} failed" ;;
@@ -141,7 +142,7 @@ document_commands() {
         within && $0 == heading { found = 1 }
         found && /^ *```/ { if (inside) exit; inside = 1; indent = index($0, "`") - 1; next }
         inside { print substr($0, indent + 1) }' "$1")
-    [ -n "$commands" ] || fail "$1: no commands under \"$3\" in its $2"
+    [ -n "$commands" ] || fail "$1: no commands under \"$3\" in its section \"## $2\""
     echo "$commands"
 }
 
